@@ -1,0 +1,10 @@
+// The analyser's main menu, analysis menu and end screen.
+#pragma once
+
+namespace analyser {
+
+void MainMenu();
+void AnalysisMenu();
+void EndScreen();
+
+}  // namespace analyser

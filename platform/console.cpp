@@ -1,0 +1,65 @@
+// Keys, echoed lines and the short forms of the console.
+#include "platform/console.h"
+
+namespace platform {
+
+void Console::SetBackend(std::unique_ptr<Backend> backend) { backend_ = std::move(backend); }
+
+Key Console::ReadKey() {
+  backend_->BeginWait(screen_);
+  return backend_->NextKey(screen_);
+}
+
+std::string Console::ReadLine() {
+  backend_->BeginWait(screen_);
+  std::string line;
+  for (;;) {
+    Key key = backend_->NextKey(screen_);
+    if (key.extended) continue;
+    if (key.code == keycode::kEnter) break;
+    if (key.code == keycode::kBackspace) {
+      if (!line.empty()) {
+        line.pop_back();
+        screen_.Write("\b \b");
+      }
+      continue;
+    }
+    if (key.code < 0x20) continue;
+    line += static_cast<char>(key.code);
+    screen_.Put(key.code);
+  }
+  screen_.Put('\r');
+  screen_.Put('\n');
+  return line;
+}
+
+void Console::Delay(int milliseconds) { backend_->Delay(screen_, milliseconds); }
+
+Console& Con() {
+  static Console console;
+  return console;
+}
+
+void Write(std::string_view cp437) {
+  Scr().Write(cp437);
+  Con().Changed();
+}
+void WriteLine(std::string_view cp437) {
+  Scr().WriteLine(cp437);
+  Con().Changed();
+}
+void GotoXY(int x, int y) { Scr().GotoXY(x, y); }
+void SetWindow(int left, int top, int right, int bottom) {
+  Scr().SetWindow(left, top, right, bottom);
+}
+void ClearWindow() { Scr().ClearWindow(); }
+void ClearToEndOfLine() { Scr().ClearToEndOfLine(); }
+void InsertLine() { Scr().InsertLine(); }
+void SetAttr(std::uint8_t attr) { Scr().SetAttr(attr); }
+std::uint8_t Attr() { return Scr().Attr(); }
+void TextColor(std::uint8_t colour) { Scr().TextColor(colour); }
+Key ReadKey() { return Con().ReadKey(); }
+std::string ReadLine() { return Con().ReadLine(); }
+void Delay(int milliseconds) { Con().Delay(milliseconds); }
+
+}  // namespace platform

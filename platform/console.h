@@ -1,0 +1,56 @@
+// The console every screen of the programs writes to: the screen model
+// plus keys and lines from the active backend.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/backend.h"
+#include "platform/keys.h"
+#include "platform/screen.h"
+
+namespace platform {
+
+class Console {
+ public:
+  Screen& screen() { return screen_; }
+  void SetBackend(std::unique_ptr<Backend> backend);
+  Backend* backend() { return backend_.get(); }
+
+  // One key, without echo.
+  Key ReadKey();
+  // One echoed line: Backspace removes the last character, Enter ends
+  // the line and moves the cursor to the next row. Code page 437 text.
+  std::string ReadLine();
+  void Delay(int milliseconds);
+  bool KeyWaiting() { return backend_->KeyWaiting(); }
+  // Lets the backend show long output while it is being written.
+  void Changed() { backend_->Changed(screen_); }
+
+ private:
+  Screen screen_;
+  std::unique_ptr<Backend> backend_;
+};
+
+// The program's console.
+Console& Con();
+
+// Short forms used by every screen of the programs.
+inline Screen& Scr() { return Con().screen(); }
+void Write(std::string_view cp437);
+void WriteLine(std::string_view cp437 = {});
+void GotoXY(int x, int y);
+void SetWindow(int left, int top, int right, int bottom);
+void ClearWindow();
+void ClearToEndOfLine();
+void InsertLine();
+void SetAttr(std::uint8_t attr);
+std::uint8_t Attr();
+void TextColor(std::uint8_t colour);
+Key ReadKey();
+std::string ReadLine();
+void Delay(int milliseconds);
+
+}  // namespace platform

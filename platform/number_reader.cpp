@@ -1,0 +1,56 @@
+// The ordinary number reader of data files.
+#include "platform/number_reader.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/cp437.h"
+#include "platform/file_error.h"
+#include "platform/text_file.h"
+
+namespace platform {
+
+NumberReader NumberReader::Open(const std::string& name) {
+  return NumberReader(name, ReadTextFile(name));
+}
+
+std::string NumberReader::NextToken() {
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; };
+  while (pos_ < content_.size() && blank(content_[pos_])) ++pos_;
+  std::size_t start = pos_;
+  while (pos_ < content_.size() && !blank(content_[pos_])) ++pos_;
+  ++count_;
+  return content_.substr(start, pos_ - start);
+}
+
+bool ParseNumberToken(const std::string& token, double& value) {
+  if (token.empty() || token.find_first_not_of("0123456789+-.eE") != std::string::npos)
+    return false;
+  char* end = nullptr;
+  value = std::strtod(token.c_str(), &end);
+  return end == token.c_str() + token.size() && std::isfinite(value);
+}
+
+double NumberReader::Real() {
+  std::string token = NextToken();
+  if (token.empty()) return 0;
+  double value;
+  if (!ParseNumberToken(token, value))
+    throw FileError(file_, Cp437FromUtf8("le nombre n° " + std::to_string(count_) + " (\"" +
+                                         token.substr(0, 20) + "\") n'est pas un nombre"));
+  return value;
+}
+
+long NumberReader::Integer() {
+  std::string token = NextToken();
+  if (token.empty()) return 0;
+  if (token.find_first_not_of("+-0123456789") == std::string::npos && token.size() < 10) {
+    char* end = nullptr;
+    long value = std::strtol(token.c_str(), &end, 10);
+    if (end == token.c_str() + token.size()) return value;
+  }
+  throw FileError(file_, Cp437FromUtf8("le nombre n° " + std::to_string(count_) + " (\"" +
+                                       token.substr(0, 20) + "\") n'est pas un entier"));
+}
+
+}  // namespace platform

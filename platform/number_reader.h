@@ -1,0 +1,37 @@
+// Reads the numbers of a data file one after the other, skipping blanks,
+// tabs and line ends; a number missing at the end reads as 0.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+class NumberReader {
+ public:
+  // file names the file in error messages; content is its text.
+  NumberReader(std::string file, std::string content)
+      : file_(std::move(file)), content_(std::move(content)) {}
+
+  // Opens a file of the current directory; throws FileError.
+  static NumberReader Open(const std::string& name);
+
+  // Next real; text that is not a number throws FileError naming the
+  // number's position in the file.
+  double Real();
+  // Next whole number.
+  long Integer();
+
+ private:
+  std::string NextToken();
+
+  std::string file_;
+  std::string content_;
+  std::size_t pos_ = 0;
+  int count_ = 0;
+};
+
+// Parses one token of a data file or of a typed line as a real.
+// Returns false when the token is not a number.
+bool ParseNumberToken(const std::string& token, double& value);
+
+}  // namespace platform

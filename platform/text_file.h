@@ -1,0 +1,25 @@
+// Text files of the current directory: names matched without regard to
+// letter case, whole-file reads and safe whole-file writes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The name of an existing file that matches name whatever its letter
+// case, or name itself when none does.
+std::string ResolveFileName(const std::string& name);
+
+// Whole content of a file; throws FileError when it cannot be read.
+std::string ReadTextFile(const std::string& name);
+
+// Replaces a file's content (an existing file of another letter case is
+// the one replaced). The old content stays whole until the new one is
+// completely written. Throws FileError.
+void WriteTextFile(const std::string& name, std::string_view content);
+
+// Adds to the end of a file, creating it when absent. Throws FileError.
+void AppendTextFile(const std::string& name, std::string_view content);
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+// The message box of a failed file or device operation.
+#include "toolkit/error_screen.h"
+
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "toolkit/frames.h"
+
+namespace toolkit {
+
+void ShowFileError(const platform::FileError& error) {
+  using platform::literals::operator""_cp;
+  platform::SetWindow(6, 9, 75, 16);
+  platform::SetAttr(0x4F);  // white on red
+  DrawFrame();
+  WriteCentred(1, "  ERREUR  "_cp);
+  std::string file_line = "Fichier : "_cp + error.file();
+  std::string reason_line = "Motif : "_cp + error.reason();
+  WriteAt(3, 3, file_line.substr(0, 66));
+  WriteAt(3, 4, reason_line.substr(0, 66));
+  WriteAt(3, 6, "Appuyez sur Entrée pour revenir au menu : "_cp);
+  platform::ReadLine();
+  platform::SetWindow(1, 1, 80, 25);
+}
+
+void RunRoad(const std::function<void()>& road) {
+  try {
+    road();
+  } catch (const platform::FileError& error) {
+    ShowFileError(error);
+  }
+}
+
+}  // namespace toolkit

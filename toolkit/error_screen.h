@@ -1,0 +1,16 @@
+// Where a failed file or device operation stops: the road that met it
+// ends with a French message, and its menu comes back after Enter.
+#pragma once
+
+#include <functional>
+
+#include "platform/file_error.h"
+
+namespace toolkit {
+
+void ShowFileError(const platform::FileError& error);
+
+// Runs a road of a menu; a file error ends the road with its message.
+void RunRoad(const std::function<void()>& road);
+
+}  // namespace toolkit

@@ -1,0 +1,22 @@
+// Which program runs, and its own texts.
+#include "toolkit/program_identity.h"
+
+namespace toolkit {
+namespace {
+
+constexpr ProgramTexts kAnalyserTexts{"CONCEPTION OPTIMALE D ENGRENAGES", "ANALYSE",
+                                      "ANALYSE D UN ENGRENAGE", "ANALYSE D'UN ENGRENAGE"};
+constexpr ProgramTexts kOptimiserTexts{"Conception optimale d engrenages", "OPTIMISATION",
+                                       "PROGRAMME KOVAREN", "OPTIMISATION D'UN ENGRENAGE"};
+
+Program current = Program::Analyser;
+
+}  // namespace
+
+void SetProgram(Program program) { current = program; }
+Program CurrentProgram() { return current; }
+const ProgramTexts& Texts() {
+  return current == Program::Analyser ? kAnalyserTexts : kOptimiserTexts;
+}
+
+}  // namespace toolkit

@@ -1,0 +1,21 @@
+// The few texts by which the analyser's and the optimiser's screens differ.
+#pragma once
+
+#include <string>
+
+namespace toolkit {
+
+enum class Program { Analyser, Optimiser };
+
+struct ProgramTexts {
+  const char* banner_line;    // first line of the banner box
+  const char* banner_title;   // second line of the banner box
+  const char* title_caption;  // caption of the start-up title screen
+  const char* heading;        // heading of the menu screens' left panel
+};
+
+void SetProgram(Program program);
+Program CurrentProgram();
+const ProgramTexts& Texts();
+
+}  // namespace toolkit
