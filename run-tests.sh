@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
+# and runs every test (unit, end-to-end, benchmark) through CTest.
+set -euo pipefail
+root="$(cd "$(dirname "$0")" && pwd)"
+"$root/scripts/ensure-deps.sh"
+cmake -S "$root" -B "$root/build-tests" -DCMAKE_BUILD_TYPE=Debug -DWITH_SANITIZERS=ON >/dev/null
+cmake --build "$root/build-tests" -j"$(nproc)"
+cd "$root/build-tests"
+ctest --output-on-failure -j"$(nproc)"

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Makes sure the build tools and libraries are present. Installs the
+# missing Debian packages when run as root; otherwise says what to install.
+set -euo pipefail
+
+packages=(g++ cmake make libncurses-dev libgtest-dev libbenchmark-dev tmux python3)
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+    missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null; then
+  echo "Installation des paquets manquants : ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq "${missing[@]}" >/dev/null
+else
+  echo "Paquets manquants : ${missing[*]}" >&2
+  echo "Installez-les avec : sudo apt-get install ${missing[*]}" >&2
+  exit 1
+fi
