@@ -1,0 +1,122 @@
+// Refusal of geometry inputs that the calculation cannot carry to finite results.
+#include "gear/geometry_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "gear/geometry_calculation.h"
+#include "gear/interference.h"
+#include "tests/gear/gear_pair.h"
+
+namespace gear {
+namespace {
+
+using testing::Pair;
+
+const std::string kPinionTeeth = "Le nombre de dents du pignon doit être positif";
+const std::string kWheelTeeth = "Le nombre de dents de la roue doit être positif";
+const std::string kModule = "Le module doit être positif";
+const std::string kPressureAngle = "L'angle de pression doit être entre 0 et 90 degrés";
+const std::string kHelixAngle = "L'angle d'inclinaison doit être entre -90 et 90 degrés";
+const std::string kShifts = "Les déports doivent être supérieurs à -1";
+const std::string kSpeed = "La vitesse de rotation doit être positive";
+const std::string kWorkingAngle =
+    "Déports impossibles : angle de fonctionnement hors de 0 à 90 degrés";
+
+struct BadInput {
+  const char* what;
+  testing::PairInput input;
+  const std::string& message;
+};
+
+TEST(CheckGeometryInput, RefusesEachBadInputWithItsMessage) {
+  const BadInput cases[] = {
+      {"no pinion teeth", {.Z1 = 0, .Z2 = 40}, kPinionTeeth},
+      {"negative pinion teeth", {.Z1 = -20, .Z2 = 40}, kPinionTeeth},
+      {"no wheel teeth", {.Z1 = 20, .Z2 = 0}, kWheelTeeth},
+      {"teeth summing to zero", {.Z1 = 20, .Z2 = -20}, kWheelTeeth},
+      {"zero module", {.Z1 = 20, .Z2 = 40, .mno = 0}, kModule},
+      {"negative module", {.Z1 = 20, .Z2 = 40, .mno = -2}, kModule},
+      {"zero pressure angle", {.Z1 = 20, .Z2 = 40, .alpha = 0}, kPressureAngle},
+      {"right pressure angle", {.Z1 = 20, .Z2 = 40, .alpha = 90}, kPressureAngle},
+      {"right helix angle", {.Z1 = 20, .Z2 = 40, .beta = 90}, kHelixAngle},
+      {"negative right helix angle", {.Z1 = 20, .Z2 = 40, .beta = -90}, kHelixAngle},
+      {"pinion shift -1", {.Z1 = 20, .Z2 = 40, .x1 = -1}, kShifts},
+      {"wheel shift below -1", {.Z1 = 20, .Z2 = 40, .x2 = -1.2}, kShifts},
+      {"pinion at rest", {.Z1 = 20, .Z2 = 40, .N1 = 0}, kSpeed},
+      {"shift sum far below zero", {.Z1 = 10, .Z2 = 10, .x1 = -0.9, .x2 = -0.9}, kWorkingAngle},
+      {"shift sum far above zero", {.Z1 = 20, .Z2 = 40, .x1 = 10, .x2 = 10}, kWorkingAngle},
+  };
+  for (const BadInput& c : cases) {
+    EXPECT_EQ(CheckGeometryInput(Pair(c.input), Variant::Analyser), c.message) << c.what;
+  }
+}
+
+// The optimiser's wheel and the imposed-centre-distance wheel shift are derived, so they are
+// checked as the calculation will see them, and the caller's record is left as typed.
+TEST(CheckGeometryInput, ChecksDerivedValuesWithoutChangingTheRecord) {
+  GearData g = Pair({.Z1 = 17, .Z2 = 0});
+  g.u = 0.02;  // 0.34 teeth round to none
+  EXPECT_EQ(CheckGeometryInput(g, Variant::Optimiser), kWheelTeeth);
+  g.u = 2.5;
+  EXPECT_EQ(CheckGeometryInput(g, Variant::Optimiser), "");
+  EXPECT_EQ(g.Z2, 0);
+
+  g.designMode = 2;
+  g.x1 = 1;
+  g.x2 = 0.2;
+  EXPECT_EQ(CheckGeometryInput(g, Variant::Optimiser), kShifts);
+  EXPECT_EQ(g.x2, 0.2);
+}
+
+TEST(CheckGeometryInput, AcceptsOrdinaryPairs) {
+  EXPECT_EQ(CheckGeometryInput(Pair({.Z1 = 20, .Z2 = 40}), Variant::Analyser), "");
+  EXPECT_EQ(CheckGeometryInput(Pair({.Z1 = 17, .Z2 = 51, .x1 = 0.493, .x2 = -0.184, .beta = 15}),
+                               Variant::Analyser),
+            "");
+}
+
+// Whatever the grid of extreme but accepted inputs, every geometry result is finite.
+TEST(CheckGeometryInput, AcceptedInputsGiveFiniteGeometry) {
+  int accepted = 0;
+  for (double Z1 : {1.0, 7.0, 40.0})
+    for (double Z2 : {1.0, 60.0, 200.0})
+      for (double x1 : {-0.99, 0.0, 0.8, 3.0})
+        for (double x2 : {-0.99, 0.0, 0.8, 3.0})
+          for (double alpha : {0.5, 20.0, 45.0, 89.5})
+            for (double beta : {-89.5, 0.0, 45.0, 89.5}) {
+              GearData g = Pair({Z1, Z2, x1, x2, 0.5, alpha, beta, 10, 1});
+              if (!CheckGeometryInput(g, Variant::Analyser).empty()) continue;
+              ++accepted;
+              GeometryCalculation(g, Variant::Analyser);
+              const double results[] = {g.alphawt,
+                                        g.mw,
+                                        g.aw,
+                                        g.dw1,
+                                        g.dw2,
+                                        g.betaw,
+                                        g.epsalpha,
+                                        g.epsbeta,
+                                        g.gT1,
+                                        g.gT2,
+                                        ApproachInterferenceValue(g),
+                                        RecessInterferenceValue(g)};
+              for (double r : results) {
+                ASSERT_TRUE(std::isfinite(r))
+                    << Z1 << " " << Z2 << " " << x1 << " " << x2 << " " << alpha << " " << beta;
+              }
+            }
+  EXPECT_GT(accepted, 0);
+}
+
+TEST(CheckCentreDistance, RefusesADistanceInsideTheBaseCircles) {
+  // Steep helix: 65 mm passes the reference test (above 60) but the base radii add to 70.75.
+  const GearData g = Pair({.Z1 = 20, .Z2 = 40, .beta = 40});
+  EXPECT_EQ(CheckCentreDistance(g, 65), "Entraxe trop petit : les cercles de base se chevauchent");
+  EXPECT_EQ(CheckCentreDistance(g, 71), "");
+}
+
+}  // namespace
+}  // namespace gear
