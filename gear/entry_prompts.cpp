@@ -1,0 +1,50 @@
+// Prompts the entry dialogues share.
+#include "gear/entry_prompts.h"
+
+#include <optional>
+
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "toolkit/numeric_entry.h"
+#include "toolkit/palette.h"
+
+namespace gear {
+
+void AskField(std::string_view label, int width, int decimals, double& value,
+              const FieldRule& rule) {
+  for (;;) {
+    double typed = value;
+    toolkit::AskReal(label, width, decimals, typed);
+    if (rule.accepts(typed)) {
+      value = typed;
+      return;
+    }
+    ShowRefusal(rule.message);
+  }
+}
+
+void ShowRefusal(std::string_view message) {
+  platform::TextColor(toolkit::kLightRed);
+  platform::WriteLine(platform::Cp437FromUtf8(message));
+  platform::TextColor(toolkit::kWhite);
+}
+
+double AskNumber(std::string_view label, const FieldRule& rule) {
+  for (;;) {
+    platform::Write(label);
+    const std::optional<double> typed = toolkit::ReadNumberLine();
+    if (typed && rule.accepts(*typed)) return *typed;
+    ShowRefusal(rule.message);
+  }
+}
+
+bool Confirmed() {
+  platform::WriteLine();
+  platform::TextColor(toolkit::kLightRed);
+  platform::Write("Confirmation (Oui,Non): ");
+  platform::TextColor(toolkit::kWhite);
+  const char answer = toolkit::ReadAnswerChar();
+  return answer == 'o' || answer == 'O';
+}
+
+}  // namespace gear

@@ -1,0 +1,32 @@
+// Prompts the entry dialogues share: a field asked until its rule accepts it, the refusal
+// line, a typed number without default, and the confirmation of a pass.
+#pragma once
+
+#include <string_view>
+
+namespace gear {
+
+// What a typed value must satisfy, and the French message (UTF-8) shown when it does not.
+struct FieldRule {
+  bool (*accepts)(double);
+  std::string_view message;
+};
+
+// AskReal, asked again after a refusal line until the rule accepts the value; a default the
+// rule refuses is refused too when kept with Enter. A refused value is not kept: the
+// question shows the previous one again. label is code page 437.
+void AskField(std::string_view label, int width, int decimals, double& value,
+              const FieldRule& rule);
+
+// One line in light red, then back to white. message is UTF-8, as the checks return it.
+void ShowRefusal(std::string_view message);
+
+// Writes label and reads a number from the keyboard (no default), until the typed word is a
+// number the rule accepts. label is code page 437.
+double AskNumber(std::string_view label, const FieldRule& rule);
+
+// Ends a pass: a line end, "Confirmation (Oui,Non): " in light red, then white again.
+// True when the answer is "o" or "O"; any other answer runs the pass again.
+bool Confirmed();
+
+}  // namespace gear

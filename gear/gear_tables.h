@@ -1,0 +1,47 @@
+// The material and machine tables: their files, and the values the power dialogue takes
+// from them.
+#pragma once
+
+#include <array>
+
+#include "gear/gear_data.h"
+
+namespace gear {
+
+inline constexpr int kMaterialRows = 32;
+inline constexpr int kMachineClasses = 3;
+
+// One row a material: pitting strength coefficient, bending strength (daN/mm2), endurance
+// limit for contact pressure (daN/mm2), material factor (used by the optimiser only).
+using MaterialTable = std::array<std::array<double, 4>, kMaterialRows>;
+
+// Application factor Ka by driving machine (row) and driven machine (column), each class
+// from 1 (uniform) to 3 (heavy shocks).
+using MachineTable = std::array<std::array<double, kMachineClasses>, kMachineClasses>;
+
+// The program's tables, as last loaded.
+MaterialTable& Materials();
+MachineTable& Machines();
+
+// Reads materiau.don (128 numbers, row after row) into Materials(). Throws
+// platform::FileError.
+void LoadMaterialTable();
+// Reads machine.ini (9 numbers, row after row) into Machines(). Throws platform::FileError.
+void LoadMachineTable();
+
+// True for 0 (the endurance limits are typed) and for an index that rounds, halves away
+// from zero, to a row of the material table.
+bool IsMaterialIndex(double index);
+// True for a whole machine class 1, 2 or 3.
+bool IsMachineClass(double value);
+
+// For the pinion, then the wheel: index 0 asks the two endurance limits at the keyboard
+// (again until a positive number is typed) and derives kHlim and sigFE from them; any other
+// index copies kHlim, sigFE and sigHlim from its row. Both indices must pass
+// IsMaterialIndex.
+void EnduranceLimits(GearData& g);
+
+// Ka for two machine classes that pass IsMachineClass.
+double ApplicationFactor(int menante, int menee);
+
+}  // namespace gear

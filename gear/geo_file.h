@@ -1,0 +1,21 @@
+// geo.don: the geometry inputs kept from one run of the geometry dialogue to the next.
+#pragma once
+
+#include "gear/gear_data.h"
+#include "gear/program_variant.h"
+
+namespace gear {
+
+// The field the data files keep for the wheel: Z2 in the analyser, u in the optimiser,
+// which derives Z2 from u and Z1.
+double GearData::*WheelField(Variant variant);
+
+// Reads the nine numbers of geo.don: Z1, the wheel field, x1, x2, mno, alpha, beta, K, N1.
+// Throws platform::FileError when the file is missing or holds text that is not a number.
+void LoadGeoFile(GearData& g, Variant variant);
+
+// Writes the same nine numbers, one a line in the exponent notation of width 17, DOS line
+// ends. Throws platform::FileError.
+void SaveGeoFile(const GearData& g, Variant variant);
+
+}  // namespace gear

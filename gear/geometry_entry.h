@@ -1,0 +1,23 @@
+// The geometry dialogue, and the geometry questions it shares with the power dialogue.
+#pragma once
+
+#include "gear/gear_data.h"
+#include "gear/program_variant.h"
+
+namespace gear {
+
+// Asks the geometry inputs with the values of geo.don as defaults, pass after pass until
+// one is confirmed, then writes geo.don. The optimiser's form asks u instead of Z2 and has
+// no centre distance and no proposal of shifts. Throws platform::FileError.
+void GeometryEntry(GearData& g, Variant variant);
+
+// The two dialogues that ask the geometry, whose texts differ in a few details.
+enum class GeometryDialogue { Geometry, Power };
+
+// The geometry questions of one pass, from Z1 to N1. Each field is refused where it is
+// typed when it alone makes the geometry meaningless; when the fields together still fail
+// CheckGeometryInput, the message is shown and the questions run again with the typed
+// values as defaults.
+void AskGeometryFields(GearData& g, Variant variant, GeometryDialogue dialogue);
+
+}  // namespace gear

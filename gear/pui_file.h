@@ -1,0 +1,19 @@
+// pui.don: the inputs of the power dialogue kept from one run to the next.
+#pragma once
+
+#include "gear/gear_data.h"
+#include "gear/program_variant.h"
+
+namespace gear {
+
+// Reads the twenty numbers of pui.don: indicechlim1, indicechlim2, Ptrans, Csecu, Z1, the
+// wheel field (Z2 or u), x1, x2, mno, alpha, beta, K, N1, H, Rtm, HBroue, Fiab, Q (a whole
+// number), visc50, visc40. Throws platform::FileError.
+void LoadPuiFile(GearData& g, Variant variant);
+
+// Writes them on 18 lines in the exponent notation of width 17: Ptrans, Csecu and Z1 run
+// together on the third line, Q is a bare whole number. DOS line ends. Throws
+// platform::FileError.
+void SavePuiFile(const GearData& g, Variant variant);
+
+}  // namespace gear
