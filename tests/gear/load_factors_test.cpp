@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace gear {
 namespace {
 
@@ -10,6 +12,10 @@ struct DynamicCase {
   std::uint8_t Q;
   double beta, epsbeta, Kv;
 };
+
+std::ostream& operator<<(std::ostream& os, const DynamicCase& c) {
+  return os << "Q " << int{c.Q} << ", beta " << c.beta << ", epsbeta " << c.epsbeta;
+}
 
 class DynamicFactorTest : public ::testing::TestWithParam<DynamicCase> {};
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "gear/gear_math.h"
 #include "tests/gear/rated_pair.h"
 
@@ -40,6 +42,10 @@ struct ContactRatioCase {
   double beta, epsalpha, epsbeta, Zpsi;
 };
 
+std::ostream& operator<<(std::ostream& os, const ContactRatioCase& c) {
+  return os << "beta " << c.beta << ", epsalpha " << c.epsalpha << ", epsbeta " << c.epsbeta;
+}
+
 class ContactRatioFactorTest : public ::testing::TestWithParam<ContactRatioCase> {};
 
 TEST_P(ContactRatioFactorTest, PicksTheFormulaByGearTypeAndOverlap) {
@@ -71,6 +77,10 @@ struct LifeCase {
   char typeacier;
   double NL, Zn;
 };
+
+std::ostream& operator<<(std::ostream& os, const LifeCase& c) {
+  return os << "steel " << c.typeacier << ", NL " << c.NL;
+}
 
 class PittingLifeFactorTest : public ::testing::TestWithParam<LifeCase> {};
 
@@ -117,6 +127,10 @@ TEST(LubricantFactors, ClampTheLimitsInPlace) {
 struct ViscosityCase {
   double visc50, visc40, Zl;
 };
+
+std::ostream& operator<<(std::ostream& os, const ViscosityCase& c) {
+  return os << "visc50 " << c.visc50 << ", visc40 " << c.visc40;
+}
 
 class LubricantFactorTest : public ::testing::TestWithParam<ViscosityCase> {};
 
