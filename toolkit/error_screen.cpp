@@ -13,8 +13,11 @@ void ShowFileError(const platform::FileError& error) {
   platform::SetAttr(0x4F);  // white on red
   DrawFrame();
   WriteCentred(1, "  ERREUR  "_cp);
-  std::string file_line = "Fichier : "_cp + error.file();
-  std::string reason_line = "Motif : "_cp + error.reason();
+  // Appended rather than concatenated: gcc's -Wrestrict misfires on operator+ here.
+  std::string file_line = "Fichier : "_cp;
+  file_line += error.file();
+  std::string reason_line = "Motif : "_cp;
+  reason_line += error.reason();
   WriteAt(3, 3, file_line.substr(0, 66));
   WriteAt(3, 4, reason_line.substr(0, 66));
   WriteAt(3, 6, "Appuyez sur Entrée pour revenir au menu : "_cp);
