@@ -1,0 +1,227 @@
+// The display menu and its roads: result pages on screen, in a named file, on the printer.
+#include "gear/display_menu.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "gear/result_pages.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/printer.h"
+#include "toolkit/bar_menu.h"
+#include "toolkit/error_screen.h"
+#include "toolkit/frames.h"
+#include "toolkit/palette.h"
+#include "toolkit/program_identity.h"
+
+namespace gear {
+namespace {
+
+using platform::literals::operator""_cp;
+
+constexpr const char* kPrinterWorkFile = "sortie.imp";
+constexpr std::string_view kContinueLine = "                      retour chariot pour continuer";
+
+const toolkit::MenuRecord& DisplayMenuRecord() {
+  static const toolkit::MenuRecord menu = toolkit::MakeMenu(
+      "MENU AFFICHAGE",
+      {"Affichage sur Ecran", "Sauvegarde sur un fichier", "Sortie imprimante", "Quitter"});
+  return menu;
+}
+
+const toolkit::MenuRecord& ResultMenuRecord() {
+  static const toolkit::MenuRecord menu = toolkit::MakeMenu(
+      "MENU AFFICHAGE DU RESULTAT", {"Données d'entrée", "Caractéristiques géométriques",
+                                     "Facteurs dynamiques", "Puissances admissibles", "Quitter"});
+  return menu;
+}
+
+const toolkit::MenuRecord& PrinterMenuRecord() {
+  static const toolkit::MenuRecord menu =
+      toolkit::MakeMenu("SORTIE IMPRIMANTE", {"Résultats de l'engrenage", "Quitter"});
+  return menu;
+}
+
+// Frame titles of the result menu's four pages, by item.
+constexpr const char* kResultPageTitles[] = {"Données d'entrée", "Caractéristiques Géométriques",
+                                             "Facteurs dynamiques", "Puissances admissibles"};
+
+Variant RunningVariant() {
+  return toolkit::CurrentProgram() == toolkit::Program::Analyser ? Variant::Analyser
+                                                                 : Variant::Optimiser;
+}
+
+void DrawLeftPanel(std::string_view caption) {
+  toolkit::OpenLeftPanel(platform::Cp437FromUtf8(toolkit::Texts().heading));
+  toolkit::WriteAt(10, 8, caption);
+}
+
+// A framed, titled full screen for a page.
+void OpenPageWindow(std::string_view title) {
+  platform::SetWindow(1, 1, 80, 25);
+  toolkit::OpenTitledScreen(true, title);
+}
+
+// The page window: inside the frame, one cell from it.
+void EnterPageWindow() { platform::SetWindow(3, 3, 78, 23); }
+
+// The set's pages as a file receives them.
+void WritePages(ResultOutput& out, GearData& g, int resultSet) {
+  const Variant variant = RunningVariant();
+  ShowInputData(out, OutputKind::File, g, variant);
+  ShowWorkingGeometry(out, OutputKind::File, g, variant);
+  if (resultSet != 2) return;
+  ShowPowerData(out, OutputKind::File, g);
+  ShowFactors(out, OutputKind::File, g, variant);
+  ShowAdmissible(out, OutputKind::File, g);
+}
+
+void ShowOnScreen(GearData& g, int resultSet) {
+  if (resultSet == 2) {
+    ResultMenu(g);
+    return;
+  }
+  const Variant variant = RunningVariant();
+  ResultOutput out = ResultOutput::Console();
+  OpenPageWindow("Caractéristiques Géométriques"_cp);
+  platform::TextColor(toolkit::kWhite);
+  EnterPageWindow();
+  ShowInputData(out, OutputKind::Screen, g, variant);
+  platform::ClearWindow();
+  ShowWorkingGeometry(out, OutputKind::Screen, g, variant);
+  out.Close();
+}
+
+std::string TrimBlanks(const std::string& text) {
+  std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Why a typed name cannot be used, or nothing. The name only ever names a file of the
+// current directory, so any path is refused rather than followed.
+std::string RefusalOf(const std::string& name) {
+  if (name.empty()) return "Nom vide : tapez un nom de fichier."_cp;
+  if (name.find_first_of("/\\") != std::string::npos)
+    return "Nom refusé : ni / ni \\ dans le nom du fichier."_cp;
+  return {};
+}
+
+// The name dialogue, asked again with the reason in light red until the name is usable.
+std::string AskFileName() {
+  std::string refusal;
+  for (;;) {
+    platform::SetWindow(2, 8, 80, 16);
+    toolkit::OpenTitledScreen(true, "Sauvegarde sur un fichier");
+    if (!refusal.empty()) {
+      const std::uint8_t attr = platform::Attr();
+      platform::TextColor(toolkit::kLightRed);
+      toolkit::WriteAt(4, 6, refusal);
+      platform::SetAttr(attr);
+    }
+    toolkit::WriteAt(4, 4, "Nom du fichier : ");
+    std::string name = TrimBlanks(platform::ReadLine());
+    refusal = RefusalOf(name);
+    if (refusal.empty()) return name;
+  }
+}
+
+void PrintResults(GearData& g, int resultSet) {
+  ResultOutput out = ResultOutput::File(kPrinterWorkFile);
+  WritePages(out, g, resultSet);
+  out.Close();
+  platform::PrintTextFile(kPrinterWorkFile);
+}
+
+}  // namespace
+
+void DisplayMenu(GearData& g, int resultSet) {
+  std::uint8_t choice = 1;
+  for (;;) {
+    // The colour the previous screen left is kept: this menu does not reload the palette.
+    platform::SetWindow(1, 1, 80, 25);
+    platform::ClearWindow();
+    toolkit::DrawBanner(2);
+    DrawLeftPanel("SORTIE RESULTATS");
+    toolkit::OpenRightPanel();
+    toolkit::BarMenu(DisplayMenuRecord(), choice);
+    switch (choice) {
+      case 1:
+        ShowOnScreen(g, resultSet);
+        break;
+      case 2:
+        toolkit::RunRoad([&] { SaveResultsToFile(g, resultSet); });
+        break;
+      case 3:
+        PrinterMenu(g, resultSet);
+        break;
+      default:
+        return;
+    }
+  }
+}
+
+void ResultMenu(GearData& g) {
+  const Variant variant = RunningVariant();
+  std::uint8_t choice = 1;
+  for (;;) {
+    platform::SetWindow(1, 1, 80, 25);
+    platform::TextColor(toolkit::kWhite);
+    platform::ClearWindow();
+    toolkit::DrawBanner(2);
+    DrawLeftPanel("AFFICHAGE SUR ECRAN");
+    toolkit::OpenRightPanel();
+    toolkit::BarMenu(ResultMenuRecord(), choice);
+    if (choice == 5) return;
+    OpenPageWindow(platform::Cp437FromUtf8(kResultPageTitles[choice - 1]));
+    EnterPageWindow();
+    ResultOutput out = ResultOutput::Console();
+    switch (choice) {
+      case 1:
+        ShowInputData(out, OutputKind::Screen, g, variant);
+        platform::ClearWindow();
+        ShowPowerData(out, OutputKind::Screen, g);
+        break;
+      case 2:
+        platform::TextColor(toolkit::kWhite);
+        ShowWorkingGeometry(out, OutputKind::Screen, g, variant);
+        break;
+      case 3:
+        ShowFactors(out, OutputKind::Screen, g, variant);
+        break;
+      default:
+        ShowAdmissible(out, OutputKind::Screen, g);
+        break;
+    }
+    out.Close();
+  }
+}
+
+void PrinterMenu(GearData& g, int resultSet) {
+  std::uint8_t choice = 1;
+  for (;;) {
+    toolkit::MenuScreenBackground();
+    DrawLeftPanel("SORTIE IMPRIMANTE");
+    toolkit::OpenRightPanel();
+    toolkit::BarMenu(PrinterMenuRecord(), choice);
+    if (choice == 2) return;
+    toolkit::RunRoad([&] { PrintResults(g, resultSet); });
+  }
+}
+
+void SaveResultsToFile(GearData& g, int resultSet) {
+  toolkit::MenuScreenBackground();
+  const std::string name = AskFileName();
+  platform::TextColor(toolkit::kLightRed);
+  toolkit::WriteAt(4, 6, kContinueLine);
+  platform::TextColor(toolkit::kWhite);
+  // The line says to press Enter, so the dialogue waits for it before writing.
+  platform::ReadLine();
+  ResultOutput out =
+      ResultOutput::File(platform::Utf8FromCp437(name) + (resultSet == 1 ? ".geo" : ".pui"));
+  WritePages(out, g, resultSet);
+  out.Close();
+}
+
+}  // namespace gear

@@ -1,0 +1,169 @@
+// The printer stand-in: one spooler job per printing, or lines appended to the file LPT1.
+#include "platform/printer.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/file_error.h"
+#include "platform/text_file.h"
+
+namespace platform {
+namespace {
+
+using literals::operator""_cp;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kDevice = "LPT1";
+// A spooler that takes longer than this to accept a page set is treated as absent, so a
+// broken print service never freezes the program.
+constexpr std::chrono::seconds kSpoolerTimeout{10};
+
+bool use_spooler = false;
+
+bool ExecutableOnPath(const char* program) {
+  const char* path = std::getenv("PATH");
+  if (!path) return false;
+  std::string_view rest = path;
+  for (;;) {
+    std::size_t colon = rest.find(':');
+    std::string dir(rest.substr(0, colon));
+    std::string candidate = (dir.empty() ? "." : dir) + "/" + program;
+    struct stat info;
+    if (stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        access(candidate.c_str(), X_OK) == 0)
+      return true;
+    if (colon == std::string_view::npos) return false;
+    rest.remove_prefix(colon + 1);
+  }
+}
+
+// The lines of a file, or none when it cannot be read.
+std::vector<std::string> ReadLines(const std::string& name) {
+  std::vector<std::string> lines;
+  std::ifstream in(ResolveFileName(name), std::ios::binary);
+  for (std::string line; std::getline(in, line);) lines.push_back(std::move(line));
+  return lines;
+}
+
+[[noreturn]] void RunSpoolerChild(int read_end) {
+  dup2(read_end, STDIN_FILENO);
+  // lp reports its job number on standard output: keep it off the program's screen.
+  int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (null >= 0) {
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+  }
+  char lp[] = "lp";
+  char silent[] = "-s";
+  char* argv[] = {lp, silent, nullptr};
+  execvp(lp, argv);
+  _exit(127);
+}
+
+int MillisecondsLeft(Clock::time_point deadline) {
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+// Writes the job to the spooler's input; returns 0, an errno value, or ETIMEDOUT.
+int FeedSpooler(int fd, std::string_view text, Clock::time_point deadline) {
+  // A spooler that quits early must not take the program down with SIGPIPE.
+  struct sigaction ignore {
+  }, previous{};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGPIPE, &ignore, &previous);
+  int error = 0;
+  while (!text.empty() && error == 0) {
+    pollfd ready{fd, POLLOUT, 0};
+    int polled = poll(&ready, 1, MillisecondsLeft(deadline));
+    if (polled < 0 && errno == EINTR) continue;
+    if (polled <= 0) {
+      error = polled == 0 ? ETIMEDOUT : errno;
+      break;
+    }
+    ssize_t n = write(fd, text.data(), text.size());
+    if (n < 0) {
+      if (errno != EINTR && errno != EAGAIN) error = errno;
+      continue;
+    }
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+  sigaction(SIGPIPE, &previous, nullptr);
+  return error;
+}
+
+// Waits for the spooler until the deadline; a spooler still running then is stopped.
+bool ReapSpooler(pid_t pid, Clock::time_point deadline, int& status) {
+  for (;;) {
+    pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) return true;
+    if (done < 0 && errno != EINTR) return false;
+    if (Clock::now() >= deadline) {
+      kill(pid, SIGKILL);
+      while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      }
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+void SendToSpooler(const std::string& utf8) {
+  int pipe_ends[2];
+  if (pipe2(pipe_ends, O_CLOEXEC) != 0) throw FileError(kDevice, ReasonFromErrno(errno));
+  pid_t pid = fork();
+  if (pid < 0) {
+    int error = errno;
+    close(pipe_ends[0]);
+    close(pipe_ends[1]);
+    throw FileError(kDevice, ReasonFromErrno(error));
+  }
+  if (pid == 0) RunSpoolerChild(pipe_ends[0]);
+  close(pipe_ends[0]);
+  const Clock::time_point deadline = Clock::now() + kSpoolerTimeout;
+  int write_error = FeedSpooler(pipe_ends[1], utf8, deadline);
+  close(pipe_ends[1]);
+  int status = 0;
+  if (!ReapSpooler(pid, deadline, status) || write_error == ETIMEDOUT)
+    throw FileError(kDevice, "le spouleur d'impression ne répond pas"_cp);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 127)
+    throw FileError(kDevice, "commande d'impression lp introuvable"_cp);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    throw FileError(kDevice, "l'impression a été refusée par le spouleur"_cp);
+  if (write_error != 0) throw FileError(kDevice, ReasonFromErrno(write_error));
+}
+
+}  // namespace
+
+void OpenPrinter() { use_spooler = ExecutableOnPath("lp"); }
+
+void SetPrinterSpoolerForTests(bool spooler) { use_spooler = spooler; }
+
+void PrintTextFile(const std::string& name) {
+  std::vector<std::string> lines = ReadLines(name);
+  if (lines.empty()) return;
+  std::string job;
+  for (const std::string& line : lines) {
+    job += use_spooler ? Utf8FromCp437(line) : line;
+    job += '\n';
+  }
+  if (use_spooler)
+    SendToSpooler(job);
+  else
+    AppendTextFile(kDevice, job);
+}
+
+}  // namespace platform
