@@ -5,6 +5,7 @@
 #include "analyser/analyser_menus.h"
 #include "platform/backend_factory.h"
 #include "platform/console.h"
+#include "platform/printer.h"
 #include "toolkit/program_identity.h"
 #include "toolkit/prompts.h"
 
@@ -14,6 +15,7 @@ int main() {
   int status = 0;
   try {
     toolkit::ShowTitleScreen();
+    platform::OpenPrinter();
     analyser::MainMenu();
     analyser::EndScreen();
   } catch (const platform::InputEnded&) {
