@@ -53,7 +53,9 @@ Variant RunningVariant() {
 }
 
 void DrawLeftPanel(std::string_view caption) {
-  toolkit::OpenLeftPanel(platform::Cp437FromUtf8(toolkit::Texts().heading));
+  const bool analyser = toolkit::CurrentProgram() == toolkit::Program::Analyser;
+  toolkit::OpenLeftPanel(analyser ? "DIMENSIONNEMENT D'UN ENGRENAGE"
+                                  : "OPTIMISATION D'UN ENGRENAGE");
   toolkit::WriteAt(10, 8, caption);
 }
 

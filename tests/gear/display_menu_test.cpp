@@ -57,7 +57,7 @@ class DisplayMenuRoads : public ScriptedConsole {
 TEST_F(DisplayMenuRoads, MenuScreenOffersTheThreeWaysAndQuits) {
   Run(1, "0");
   LoggedScreen screen = LoggedScreens(Log()).at(0);
-  EXPECT_TRUE(ShowsAt(screen, 8, 2, "╔════  ANALYSE D'UN ENGRENAGE  ════╗"));
+  EXPECT_TRUE(ShowsAt(screen, 8, 2, "╔  DIMENSIONNEMENT D'UN ENGRENAGE  ╗"));
   EXPECT_TRUE(ShowsAt(screen, 15, 11, "SORTIE RESULTATS"));
   EXPECT_TRUE(ShowsAt(screen, 9, 52, "MENU AFFICHAGE"));
   EXPECT_TRUE(ShowsAt(screen, 12, 44, "─► Affichage sur Ecran"));
