@@ -20,7 +20,9 @@ class Run:
                 f.write(content)
         if isinstance(keys, str):
             keys = keys.encode("utf-8")
-        done = subprocess.run([self.program], input=keys, cwd=self.folder,
+        # No print spooler on PATH: printing goes to the file LPT1.
+        env = {"PATH": self.folder, "LANG": "C.UTF-8"}
+        done = subprocess.run([self.program], input=keys, cwd=self.folder, env=env,
                               capture_output=True, timeout=timeout)
         self.status = done.returncode
         self.stderr = done.stderr.decode("utf-8", "replace")
