@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +7,7 @@
 #include "platform/number_format.h"
 #include "platform/number_reader.h"
 #include "platform/text_file.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -28,17 +28,7 @@ TEST(NumberFormat, FixedPoint) {
 
 class InTempDir : public ::testing::Test {
  protected:
-  void SetUp() override {
-    old_ = std::filesystem::current_path();
-    dir_ = std::filesystem::temp_directory_path() / ("numfiles_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir_);
-    std::filesystem::current_path(dir_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(old_);
-    std::filesystem::remove_all(dir_);
-  }
-  std::filesystem::path old_, dir_;
+  TempDir dir_;
 };
 
 TEST_F(InTempDir, ReaderSkipsBlanksAndReadsZeroPastTheEnd) {

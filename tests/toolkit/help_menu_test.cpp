@@ -1,29 +1,16 @@
 #include "toolkit/help_menu.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "platform/file_error.h"
 #include "support/scripted_console.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 class HelpPager : public ScriptedConsole {
  protected:
-  void SetUp() override {
-    ScriptedConsole::SetUp();
-    old_ = std::filesystem::current_path();
-    dir_ = std::filesystem::temp_directory_path() / ("help_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir_);
-    std::filesystem::current_path(dir_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(old_);
-    std::filesystem::remove_all(dir_);
-    ScriptedConsole::TearDown();
-  }
   static void File(const std::string& name, const std::string& bytes) {
     std::ofstream(name, std::ios::binary) << bytes;
   }
@@ -32,7 +19,7 @@ class HelpPager : public ScriptedConsole {
     for (int i = 1; i <= count; ++i) text += "ligne " + std::to_string(i) + end;
     return text;
   }
-  std::filesystem::path old_, dir_;
+  TempDir dir_;
 };
 
 TEST_F(HelpPager, NineteenLinesPauseOnceThenTheQuestion) {
