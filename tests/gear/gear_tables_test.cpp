@@ -18,7 +18,10 @@ using testing::WriteBytes;
 std::string MaterialFile(const char* row_end) {
   std::string text;
   for (int row = 1; row <= kMaterialRows; ++row) {
-    for (int col = 1; col <= 4; ++col) text += " " + std::to_string(row * 10 + col);
+    for (int col = 1; col <= 4; ++col) {
+      text += ' ';
+      text += std::to_string(row * 10 + col);
+    }
     text += row_end;
   }
   return text;
