@@ -12,6 +12,7 @@
 #include "gear/gear_tables.h"
 #include "gear/geometry_entry.h"
 #include "gear/pui_file.h"
+#include "gear/rating_checks.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "toolkit/help_menu.h"
@@ -126,6 +127,19 @@ void AskMachines(GearData& g) {
   g.Ka = ApplicationFactor(menante, menee);
 }
 
+// Inputs that leave a factor of the rating undefined (a chart read below its range, a zero
+// form factor) are only known once the whole pass is typed: the message stays on screen
+// until Enter, then the pass runs again with the typed values as defaults.
+bool RatingInputsRefused(const GearData& g, Variant variant) {
+  const std::string error = RatingInputError(g, variant);
+  if (error.empty()) return false;
+  platform::WriteLine();
+  ShowRefusal(error);
+  platform::Write("                      retour chariot pour continuer");
+  platform::ReadLine();
+  return true;
+}
+
 }  // namespace
 
 void PowerEntry(GearData& g, Variant variant) {
@@ -137,7 +151,7 @@ void PowerEntry(GearData& g, Variant variant) {
     AskGeometryFields(g, variant, GeometryDialogue::Power);
     AskServiceConditions(g);
     AskMachines(g);
-  } while (!Confirmed());
+  } while (RatingInputsRefused(g, variant) || !Confirmed());
   SavePuiFile(g, variant);
 }
 

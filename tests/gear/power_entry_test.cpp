@@ -159,6 +159,21 @@ TEST_F(PowerEntryTest, IndexZeroAsksTheLimitsAfterBothIndices) {
   EXPECT_EQ(ReadBytes("pui.don").substr(0, 38), " 0.0000000000E+00\r\n 0.0000000000E+00\r\n");
 }
 
+TEST_F(PowerEntryTest, PinionBelowTheFormFactorChartRunsThePassAgain) {
+  std::vector<std::string> below_chart = DefaultPass();
+  below_chart[kZ1] = "8";
+  below_chart[kEntraxe] = "90";
+  below_chart[kConfirm] = "";  // Enter after the message, no confirmation asked
+  std::vector<std::string> keys = below_chart;
+  std::vector<std::string> second = DefaultPass();
+  second[kZ1] = "20";
+  keys.insert(keys.end(), second.begin(), second.end());
+  Run(keys);
+  EXPECT_GT(LoggedRowsWith("Le nombre de dents virtuel du pignon doit être d'au moins 10"), 0);
+  EXPECT_EQ(g_.Z1, 20);
+  EXPECT_EQ(ReadBytes("pui.don"), Fixture("pui_analyser.don"));
+}
+
 TEST_F(PowerEntryTest, QualityIsRoundedToAWholeGrade) {
   const struct {
     const char* typed;
