@@ -1,9 +1,13 @@
 // Typed numbers: the decimal reader and the entry with a default.
 #include "toolkit/numeric_entry.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "platform/console.h"
 #include "platform/number_format.h"
 #include "platform/number_reader.h"
+#include "toolkit/palette.h"
 
 namespace toolkit {
 
@@ -29,10 +33,22 @@ ParsedReal ParseReal(std::string_view text) {
 }
 
 void AskReal(std::string_view label, int width, int decimals, double& value) {
-  platform::Write(label);
-  platform::Write("(" + platform::FormatFixed(value, width, decimals) + "): ");
-  ParsedReal parsed = ParseReal(platform::ReadLine());
-  if (!parsed.empty) value = parsed.number;
+  for (;;) {
+    platform::Write(label);
+    platform::Write("(" + platform::FormatFixed(value, width, decimals) + "): ");
+    ParsedReal parsed = ParseReal(platform::ReadLine());
+    if (parsed.empty) return;
+    // Hundreds of digits overflow the real: such a value would come back as the next
+    // default and could not be written to a data file, so it is refused here.
+    if (std::isfinite(parsed.number)) {
+      value = parsed.number;
+      return;
+    }
+    const std::uint8_t attr = platform::Attr();
+    platform::TextColor(kLightRed);
+    platform::WriteLine("Nombre trop grand");
+    platform::SetAttr(attr);
+  }
 }
 
 std::optional<double> ReadNumberLine() {

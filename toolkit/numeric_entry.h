@@ -16,7 +16,8 @@ struct ParsedReal {
 ParsedReal ParseReal(std::string_view text);
 
 // Writes label(value): in the current colour, reads a line and stores
-// the number it starts with; an empty answer keeps the value.
+// the number it starts with; an empty answer keeps the value. A number
+// too large for a real is refused in light red and asked again.
 // label is code page 437.
 void AskReal(std::string_view label, int width, int decimals, double& value);
 

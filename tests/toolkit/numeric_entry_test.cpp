@@ -64,6 +64,19 @@ TEST_F(AskRealScreen, NegativeDefaultAndTextThatIsNotANumber) {
   EXPECT_EQ(Cells(1, 1, 14), "x2= (-0.094): ");
 }
 
+TEST_F(AskRealScreen, NumberTooLargeForARealIsRefusedAndAskedAgain) {
+  Keys(std::string(400, '9') + "\r12\r");
+  platform::SetAttr(0x1F);
+  double k = 10;
+  toolkit::AskReal("K= ", 2, 0, k);
+  EXPECT_EQ(k, 12);
+  const int refusal_row = platform::Scr().WhereY() - 2;
+  EXPECT_EQ(Cells(refusal_row, 1, 17), "Nombre trop grand");
+  EXPECT_EQ(AttrAt(1, refusal_row), 0x1C) << "light red on blue";
+  EXPECT_EQ(Cells(refusal_row + 1, 1, 11), "K= (10): 12") << "the default is kept, not inf";
+  EXPECT_EQ(AttrAt(1, refusal_row + 1), 0x1F) << "the question comes back in its colour";
+}
+
 TEST_F(AskRealScreen, NumberLineSkipsEmptyLinesAndReportsText) {
   Keys("\r  \r106.5 mm\rabc\r");
   EXPECT_EQ(toolkit::ReadNumberLine(), 106.5);
