@@ -17,6 +17,7 @@
 #include "platform/cp437.h"
 #include "toolkit/help_menu.h"
 #include "toolkit/numeric_entry.h"
+#include "toolkit/palette.h"
 
 namespace gear {
 namespace {
@@ -135,7 +136,9 @@ bool RatingInputsRefused(const GearData& g, Variant variant) {
   if (error.empty()) return false;
   platform::WriteLine();
   ShowRefusal(error);
+  platform::TextColor(toolkit::kLightRed);
   platform::Write("                      retour chariot pour continuer");
+  platform::TextColor(toolkit::kWhite);
   platform::ReadLine();
   return true;
 }

@@ -172,6 +172,17 @@ TEST_F(PowerEntryTest, PinionBelowTheFormFactorChartRunsThePassAgain) {
   EXPECT_GT(LoggedRowsWith("Le nombre de dents virtuel du pignon doit être d'au moins 10"), 0);
   EXPECT_EQ(g_.Z1, 20);
   EXPECT_EQ(ReadBytes("pui.don"), Fixture("pui_analyser.don"));
+
+  // Stopped at the pause: the message and the Enter prompt stand in light red.
+  below_chart.pop_back();
+  Keys(KeysOf(below_chart));
+  EXPECT_THROW(PowerEntry(g_, Variant::Analyser), platform::InputEnded);
+  const int prompt = RowStarting("                      retour chariot pour continuer");
+  ASSERT_NE(prompt, 0);
+  EXPECT_EQ(Trimmed(prompt - 1), "Le nombre de dents virtuel du pignon doit être d'au moins 10");
+  EXPECT_EQ(Colour(1, prompt - 1), 12);
+  EXPECT_EQ(Colour(23, prompt), 12);
+  EXPECT_EQ(platform::Attr(), 0x1F) << "white again for the pass that follows";
 }
 
 TEST_F(PowerEntryTest, QualityIsRoundedToAWholeGrade) {
