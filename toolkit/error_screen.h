@@ -8,6 +8,8 @@
 
 namespace toolkit {
 
+// The box waits for Enter, then leaves the whole screen as window and the colour as it
+// found it.
 void ShowFileError(const platform::FileError& error);
 
 // Runs a road of a menu; a file error ends the road with its message.

@@ -8,6 +8,7 @@ class ErrorScreen : public ScriptedConsole {};
 
 TEST_F(ErrorScreen, FileErrorEndsTheRoadWithItsMessageAndWaitsForEnter) {
   Keys("x\r");
+  platform::SetAttr(0x1F);
   bool after_error = false;
   toolkit::RunRoad([&] {
     throw platform::FileError("materiau.don", platform::Cp437FromUtf8("fichier introuvable"));
@@ -19,6 +20,8 @@ TEST_F(ErrorScreen, FileErrorEndsTheRoadWithItsMessageAndWaitsForEnter) {
   EXPECT_NE(Log().find("Appuyez sur Entrée pour revenir au menu"), std::string::npos);
   EXPECT_THROW(platform::ReadKey(), platform::InputEnded) << "the box waited for the Enter";
   EXPECT_EQ(platform::Scr().WindowWidth(), 80) << "the menu gets the whole screen back";
+  // The display menu clears the screen in the colour it finds: not the box's red.
+  EXPECT_EQ(platform::Attr(), 0x1F) << "the colour of the road is given back";
 }
 
 TEST_F(ErrorScreen, OtherErrorsAreNotSwallowed) {
