@@ -24,6 +24,14 @@ TEST(NumberFormat, FixedPoint) {
   EXPECT_EQ(platform::FormatFixed(3, 3, 5), "3.00000");
   EXPECT_EQ(platform::FormatFixed(0.3449, 1, 3), "0.345");
   EXPECT_EQ(platform::FormatFixed(-0.0936, 1, 3), "-0.094");
+  // Exact halves are rounded away from zero; values near a half are rounded as they lie.
+  EXPECT_EQ(platform::FormatFixed(1.25, 1, 1), "1.3");
+  EXPECT_EQ(platform::FormatFixed(4.5, 2, 0), " 5");
+  EXPECT_EQ(platform::FormatFixed(-0.0625, 1, 3), "-0.063");
+  EXPECT_EQ(platform::FormatFixed(2.5, 1, 0), "3");
+  EXPECT_EQ(platform::FormatFixed(0.345, 1, 3), "0.345");
+  EXPECT_EQ(platform::FormatFixed(1.0049999, 1, 2), "1.00");
+  EXPECT_EQ(platform::FormatFixed(1e300, 2, 3).size(), 305u);
 }
 
 class InTempDir : public ::testing::Test {
