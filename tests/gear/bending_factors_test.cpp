@@ -33,6 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChartCase{40, 0.25, 2.24375},    // Halfway between 0.2 and 0.3.
                       ChartCase{60, -0.15, 2.3815},    // Halfway between -0.2 and -0.1.
                       ChartCase{30, 0.3, 2.256},       // A grid shift takes its curve.
+                      ChartCase{40, 0.45, 2.12925},    // Between 0.4 and 0.5.
                       ChartCase{40, 0.5, 2.099},       //
                       ChartCase{40, 0.7, 2.099},       // Above 0.5: the 0.5 curve.
                       ChartCase{10, -0.4, 6.528},      //
@@ -44,6 +45,27 @@ INSTANTIATE_TEST_SUITE_P(
                       ChartCase{100, 0.5, 2.06},       // zv = 100 is in the fifth range,
                       ChartCase{101, 0.5, 2.06293}));  // the sixth steps up past it.
 
+// The chart's curves are drawn to meet at the range limits; a mistyped value breaks that.
+TEST(ChartFormFactor, CurvesMeetAtTheRangeLimits) {
+  constexpr double kJustAbove = 1e-9;
+  for (double x : {0.5, 0.4, 0.3, 0.2, 0.1, 0.0, -0.1, -0.2, -0.3, -0.4, -0.5}) {
+    for (double zv : {20.0, 30.0, 50.0, 80.0}) {
+      if (zv == 20 && x == -0.5) continue;
+      EXPECT_NEAR(ChartFormFactor(zv + kJustAbove, x), ChartFormFactor(zv, x), 5e-4)
+          << "zv " << zv << ", x " << x;
+    }
+    const double step = ChartFormFactor(100 + kJustAbove, x) - ChartFormFactor(100, x);
+    if (x >= 0.3) {
+      EXPECT_GE(step, 0.003 - 1e-9) << "x " << x;
+      EXPECT_LE(step, 0.004 + 1e-9) << "x " << x;
+    } else {
+      EXPECT_NEAR(step, 0, 5e-4) << "x " << x;
+    }
+  }
+  // The curve for -0.5, absent up to 20 virtual teeth, is there just past them.
+  EXPECT_NEAR(ChartFormFactor(20 + kJustAbove, -0.5), 4.385, 1e-6);
+}
+
 class ChartStressCorrectionTest : public ::testing::TestWithParam<ChartCase> {};
 
 // The curves are given to three or four decimals at their nodes.
@@ -54,8 +76,7 @@ TEST_P(ChartStressCorrectionTest, ReadsTheCurves) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChartStressCorrectionTest,
     ::testing::Values(
-        // At zv = 10 every Newton term counts, so these catch any wrong coefficient.
-        ChartCase{10, 0, 1.41}, ChartCase{10, 0.5, 1.68}, ChartCase{10, -0.5, 1.195},
+        // At a node the products that hold its factor vanish, leaving the first terms.
         ChartCase{20, 0, 1.551}, ChartCase{20, 0.5, 1.8}, ChartCase{20, -0.5, 1.334},
         ChartCase{30, 0, 1.62}, ChartCase{60, 0, 1.724}, ChartCase{80, 0.5, 1.917},
         ChartCase{80, -0.5, 1.6},
@@ -64,6 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
         ChartCase{150, 0, 1.828}, ChartCase{150, 0.5, 1.9375}, ChartCase{150, -0.5, 1.6975},
         // Between the curves, and beyond them on the same straight line.
         ChartCase{20, 0.25, 1.6755}, ChartCase{150, -0.25, 1.76275}, ChartCase{150, 0.7, 1.9813}));
+
+// At zv = 10 every Newton product is large (P10 is about 8e16): one unit in the last digit
+// of any coefficient moves the value by at least 4e-9.
+TEST(ChartStressCorrection, EveryCoefficientCountsBelowTheNodes) {
+  EXPECT_NEAR(ChartStressCorrection(10, 0), 1.4100000113525, 1e-10);
+  EXPECT_NEAR(ChartStressCorrection(10, 0.5), 1.6799999683243, 1e-10);
+  EXPECT_NEAR(ChartStressCorrection(10, -0.5), 1.1950000049408, 1e-10);
+}
 
 TEST(VirtualTeeth, DividesByTheCubeOfTheHelixCosine) {
   EXPECT_EQ(VirtualTeeth(20, 0), 20);
@@ -161,7 +190,10 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, BendingLifeFactorTest,
                                            LifeCase{'2', 1000, 2.5}, LifeCase{'2', 1001, 2.5108399},
                                            LifeCase{'2', 3e5, 1.3031668}, LifeCase{'2', 3e6, 1},
                                            LifeCase{'3', 1000, 1.2}, LifeCase{'3', 1001, 1.1008300},
-                                           LifeCase{'3', 3e5, 1.0280163}, LifeCase{'3', 3e6, 1}));
+                                           LifeCase{'3', 3e5, 1.0280163}, LifeCase{'3', 3e6, 1},
+                                           // Just past 3e6 the curves would fall below 1.
+                                           LifeCase{'1', 3.3e6, 1}, LifeCase{'2', 3.3e6, 1},
+                                           LifeCase{'3', 3.3e6, 1}));
 
 TEST(RelativeSurfaceFactor, SmoothBelowOneMicronThenTheCurve) {
   GearData g;
@@ -193,8 +225,11 @@ TEST(SizeFactor, ByModuleAndSteel) {
   struct Case {
     double mno, through, caseHardened, nitrided;
   };
-  const Case cases[] = {
-      {5, 1, 1, 1}, {10, 0.97, 0.95, 0.925}, {30, 0.85, 0.75, 0.7}, {40, 0.85, 0.75, 0.7}};
+  const Case cases[] = {{5, 1, 1, 1},
+                        {5.5, 0.997, 0.995, 0.9925},
+                        {10, 0.97, 0.95, 0.925},
+                        {30, 0.85, 0.75, 0.7},
+                        {40, 0.85, 0.75, 0.7}};
   for (const Case& c : cases) {
     g.mno = c.mno;
     g.typeacier = '1';

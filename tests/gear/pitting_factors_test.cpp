@@ -64,7 +64,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ContactRatioFactorTest,
                              // Helical with a partial overlap.
                              ContactRatioCase{15, 1.6, 0.5, std::sqrt(2.4 * 0.5 / 3 + 0.5 / 1.6)},
                              // Helical with exactly one overlap: full-overlap formula.
-                             ContactRatioCase{15, 1.6, 1, std::sqrt(1 / 1.6)}));
+                             ContactRatioCase{15, 1.6, 1, std::sqrt(1 / 1.6)},
+                             // Beyond one overlap, where the two helical formulas part.
+                             ContactRatioCase{15, 1.6, 1.5, std::sqrt(1 / 1.6)}));
 
 TEST(HelixAngleFactor, UsesTheWorkingHelixAngle) {
   GearData g;
@@ -101,8 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LifeCase{'1', 5e8, 1.0537992}, LifeCase{'1', 1e9, 1},
                       LifeCase{'2', 100000, 1.6}, LifeCase{'2', 100001, 1.5997120},
                       LifeCase{'2', 1e6, 1.3441327}, LifeCase{'2', 5e7, 1},
-                      LifeCase{'3', 100000, 1.1}, LifeCase{'3', 1e6, 1.0222868},
-                      LifeCase{'3', 2e6, 1}));
+                      LifeCase{'3', 100000, 1.1}, LifeCase{'3', 100001, 1.0999492},
+                      LifeCase{'3', 1e6, 1.0222868}, LifeCase{'3', 2e6, 1},
+                      // Just past the last limit the curve would already be below 1.
+                      LifeCase{'1', 1.1e9, 1}, LifeCase{'2', 5.5e7, 1}, LifeCase{'3', 2.2e6, 1}));
 
 TEST(PittingLifeFactor, UnknownSteelLeavesTheFactors) {
   GearData g;
@@ -122,6 +126,11 @@ TEST(LubricantFactors, ClampTheLimitsInPlace) {
   LubricantFactors(g);
   EXPECT_EQ(g.sigHlim1, 85);
   EXPECT_EQ(g.sigHlim2, 120);
+  g.sigHlim1 = 130;
+  g.sigHlim2 = 70;
+  LubricantFactors(g);
+  EXPECT_EQ(g.sigHlim1, 120);
+  EXPECT_EQ(g.sigHlim2, 85);
 }
 
 struct ViscosityCase {
