@@ -14,6 +14,7 @@
 #include "toolkit/frames.h"
 #include "toolkit/palette.h"
 #include "toolkit/program_identity.h"
+#include "toolkit/prompts.h"
 
 namespace gear {
 namespace {
@@ -21,7 +22,6 @@ namespace {
 using platform::literals::operator""_cp;
 
 constexpr const char* kPrinterWorkFile = "sortie.imp";
-constexpr std::string_view kContinueLine = "                      retour chariot pour continuer";
 
 const toolkit::MenuRecord& DisplayMenuRecord() {
   static const toolkit::MenuRecord menu = toolkit::MakeMenu(
@@ -53,9 +53,7 @@ Variant RunningVariant() {
 }
 
 void DrawLeftPanel(std::string_view caption) {
-  const bool analyser = toolkit::CurrentProgram() == toolkit::Program::Analyser;
-  toolkit::OpenLeftPanel(analyser ? "DIMENSIONNEMENT D'UN ENGRENAGE"
-                                  : "OPTIMISATION D'UN ENGRENAGE");
+  toolkit::OpenLeftPanel(toolkit::Texts().results_heading);
   toolkit::WriteAt(10, 8, caption);
 }
 
@@ -117,10 +115,8 @@ std::string AskFileName() {
     platform::SetWindow(2, 8, 80, 16);
     toolkit::OpenTitledScreen(true, "Sauvegarde sur un fichier");
     if (!refusal.empty()) {
-      const std::uint8_t attr = platform::Attr();
-      platform::TextColor(toolkit::kLightRed);
-      toolkit::WriteAt(4, 6, refusal);
-      platform::SetAttr(attr);
+      platform::GotoXY(4, 6);
+      toolkit::ShowRefusal(refusal);
     }
     toolkit::WriteAt(4, 4, "Nom du fichier : ");
     std::string name = TrimBlanks(platform::ReadLine());
@@ -215,11 +211,9 @@ void PrinterMenu(GearData& g, int resultSet) {
 void SaveResultsToFile(GearData& g, int resultSet) {
   toolkit::MenuScreenBackground();
   const std::string name = AskFileName();
-  platform::TextColor(toolkit::kLightRed);
-  toolkit::WriteAt(4, 6, kContinueLine);
-  platform::TextColor(toolkit::kWhite);
+  platform::GotoXY(4, 6);
   // The line says to press Enter, so the dialogue waits for it before writing.
-  platform::ReadLine();
+  toolkit::WaitForEnter();
   ResultOutput out =
       ResultOutput::File(platform::Utf8FromCp437(name) + (resultSet == 1 ? ".geo" : ".pui"));
   WritePages(out, g, resultSet);

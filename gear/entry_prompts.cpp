@@ -7,6 +7,7 @@
 #include "platform/cp437.h"
 #include "toolkit/numeric_entry.h"
 #include "toolkit/palette.h"
+#include "toolkit/prompts.h"
 
 namespace gear {
 
@@ -24,9 +25,7 @@ void AskField(std::string_view label, int width, int decimals, double& value,
 }
 
 void ShowRefusal(std::string_view message) {
-  platform::TextColor(toolkit::kLightRed);
-  platform::WriteLine(platform::Cp437FromUtf8(message));
-  platform::TextColor(toolkit::kWhite);
+  toolkit::ShowRefusal(platform::Cp437FromUtf8(message));
 }
 
 double AskNumber(std::string_view label, const FieldRule& rule) {

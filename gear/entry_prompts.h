@@ -18,7 +18,7 @@ struct FieldRule {
 void AskField(std::string_view label, int width, int decimals, double& value,
               const FieldRule& rule);
 
-// One line in light red, then back to white. message is UTF-8, as the checks return it.
+// The toolkit's refusal line for a UTF-8 message, as the checks return it.
 void ShowRefusal(std::string_view message);
 
 // Writes label and reads a number from the keyboard (no default), until the typed word is a

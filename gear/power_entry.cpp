@@ -17,21 +17,17 @@
 #include "platform/cp437.h"
 #include "toolkit/help_menu.h"
 #include "toolkit/numeric_entry.h"
-#include "toolkit/palette.h"
+#include "toolkit/prompts.h"
 
 namespace gear {
 namespace {
 
 using platform::literals::operator""_cp;
 
-// The load-factor tables of the rating cover the ISO qualities 5 to 8 only.
-constexpr double kBestQuality = 5, kWorstQuality = 8;
-
 constexpr FieldRule kMaterialIndex{IsMaterialIndex,
                                    "Indice de matériau : 0, ou une ligne de 1 à 32"};
 constexpr FieldRule kLife{[](double h) { return h > 0; }, "La durée de vie doit être positive"};
-// The roughness factor has no value from 40 micrometres on.
-constexpr FieldRule kRoughness{[](double r) { return r >= 0 && r < 40; },
+constexpr FieldRule kRoughness{[](double r) { return r >= 0 && r < kRoughnessLimit; },
                                "La rugosité doit être entre 0 et 40 (exclu)"};
 constexpr FieldRule kQuality{[](double q) {
                                const double grade = RoundHalfAway(q);
@@ -136,10 +132,7 @@ bool RatingInputsRefused(const GearData& g, Variant variant) {
   if (error.empty()) return false;
   platform::WriteLine();
   ShowRefusal(error);
-  platform::TextColor(toolkit::kLightRed);
-  platform::Write("                      retour chariot pour continuer");
-  platform::TextColor(toolkit::kWhite);
-  platform::ReadLine();
+  toolkit::WaitForEnter();
   return true;
 }
 

@@ -15,8 +15,7 @@ bool ChartsApply(Variant v) { return v == Variant::Analyser; }
 
 // The comparisons are written so that a NaN input fails as well.
 constexpr Rule kRules[] = {
-    // Q must lie in the tables of every load factor: Kv holds 3 to 10, Khb 5 to 8, Kha up to 8.
-    {[](const GearData& g, Variant) { return g.Q < 5 || g.Q > 8; },
+    {[](const GearData& g, Variant) { return g.Q < kBestQuality || g.Q > kWorstQuality; },
      "La qualité d'usinage Q doit être entre 5 et 8"},
     {[](const GearData& g, Variant) {
        return g.typeacier != '1' && g.typeacier != '2' && g.typeacier != '3';
@@ -27,7 +26,7 @@ constexpr Rule kRules[] = {
     {[](const GearData& g, Variant) { return !(g.N1 > 0); }, "La vitesse N1 doit être positive"},
     {[](const GearData& g, Variant) { return !(g.H > 0); }, "La durée de vie H doit être positive"},
     {[](const GearData& g, Variant) { return !(g.u > 0); }, "Le rapport u doit être positif"},
-    {[](const GearData& g, Variant) { return !(g.Rtm >= 0 && g.Rtm < 40); },
+    {[](const GearData& g, Variant) { return !(g.Rtm >= 0 && g.Rtm < kRoughnessLimit); },
      "La rugosité Rtm doit être entre 0 et 40 µm (exclu)"},
     {[](const GearData& g, Variant) { return !(g.visc50 >= 0 && g.visc40 >= 0); },
      "Les viscosités ne peuvent pas être négatives"},

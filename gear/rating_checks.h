@@ -8,6 +8,11 @@
 
 namespace gear {
 
+// The ISO machining grades every load-factor table covers (Kv holds 3 to 10, Khb 5 to 8,
+// Kha up to 8), and the roughness from which the roughness factor has no value.
+inline constexpr int kBestQuality = 5, kWorstQuality = 8;
+inline constexpr double kRoughnessLimit = 40;
+
 // Empty when every factor of the rating is defined for the inputs of g, else a short
 // French message naming the first input to correct. The geometry inputs themselves (teeth,
 // module, angles, shifts) are CheckGeometryInput's. The chart checks (virtual teeth, zero

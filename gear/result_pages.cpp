@@ -12,6 +12,7 @@
 #include "platform/number_format.h"
 #include "platform/text_file.h"
 #include "toolkit/palette.h"
+#include "toolkit/prompts.h"
 
 namespace gear {
 
@@ -203,11 +204,7 @@ void Verdict(ResultOutput& out, const GearData& g, double admissible, const char
 }  // namespace
 
 void ContinuePrompt(OutputKind kind) {
-  if (kind != OutputKind::Screen) return;
-  platform::TextColor(toolkit::kLightRed);
-  platform::Write("                      retour chariot pour continuer");
-  platform::TextColor(toolkit::kWhite);
-  platform::ReadLine();
+  if (kind == OutputKind::Screen) toolkit::WaitForEnter();
 }
 
 void ShowInputData(ResultOutput& out, OutputKind kind, const GearData& g, Variant variant) {

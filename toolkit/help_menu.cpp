@@ -88,10 +88,7 @@ void ShowTextFile(const std::string& name) {
     if (line == kLinesPerScreen + 1) {
       line = 1;
       platform::WriteLine();
-      platform::TextColor(kLightRed);
-      platform::Write("                      retour chariot pour continuer");
-      platform::TextColor(kWhite);
-      platform::ReadLine();
+      WaitForEnter();
       platform::ClearWindow();
     }
     platform::Con().Changed();

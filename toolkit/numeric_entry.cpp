@@ -2,12 +2,11 @@
 #include "toolkit/numeric_entry.h"
 
 #include <cmath>
-#include <cstdint>
 
 #include "platform/console.h"
 #include "platform/number_format.h"
 #include "platform/number_reader.h"
-#include "toolkit/palette.h"
+#include "toolkit/prompts.h"
 
 namespace toolkit {
 
@@ -35,7 +34,9 @@ ParsedReal ParseReal(std::string_view text) {
 void AskReal(std::string_view label, int width, int decimals, double& value) {
   for (;;) {
     platform::Write(label);
-    platform::Write("(" + platform::FormatFixed(value, width, decimals) + "): ");
+    platform::Write("(");
+    platform::Write(platform::FormatFixed(value, width, decimals));
+    platform::Write("): ");
     ParsedReal parsed = ParseReal(platform::ReadLine());
     if (parsed.empty) return;
     // Hundreds of digits overflow the real: such a value would come back as the next
@@ -44,10 +45,7 @@ void AskReal(std::string_view label, int width, int decimals, double& value) {
       value = parsed.number;
       return;
     }
-    const std::uint8_t attr = platform::Attr();
-    platform::TextColor(kLightRed);
-    platform::WriteLine("Nombre trop grand");
-    platform::SetAttr(attr);
+    ShowRefusal("Nombre trop grand");
   }
 }
 

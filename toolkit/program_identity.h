@@ -8,10 +8,11 @@ namespace toolkit {
 enum class Program { Analyser, Optimiser };
 
 struct ProgramTexts {
-  const char* banner_line;    // first line of the banner box
-  const char* banner_title;   // second line of the banner box
-  const char* title_caption;  // caption of the start-up title screen
-  const char* heading;        // heading of the menu screens' left panel
+  const char* banner_line;      // first line of the banner box
+  const char* banner_title;     // second line of the banner box
+  const char* title_caption;    // caption of the start-up title screen
+  const char* heading;          // heading of the menu screens' left panel
+  const char* results_heading;  // heading of the result menus' left panel
 };
 
 void SetProgram(Program program);

@@ -22,6 +22,20 @@ void WaitForSpace(int row) {
   platform::ClearToEndOfLine();
 }
 
+void WaitForEnter() {
+  platform::TextColor(kLightRed);
+  platform::Write("                      retour chariot pour continuer");
+  platform::TextColor(kWhite);
+  platform::ReadLine();
+}
+
+void ShowRefusal(std::string_view cp437) {
+  const std::uint8_t saved = platform::Attr();
+  platform::TextColor(kLightRed);
+  platform::WriteLine(cp437);
+  platform::SetAttr(saved);
+}
+
 bool AskYesNo() {
   platform::Write(" (O/N) ?");
   for (;;) {

@@ -1,10 +1,17 @@
-// The space-bar prompt, the yes/no prompt and the start-up title screen.
+// The space-bar, Enter and yes/no prompts, the refusal line and the start-up title screen.
 #pragma once
+
+#include <string_view>
 
 namespace toolkit {
 
 void WaitForSpace(int row);
+// At the cursor: the light red "retour chariot pour continuer", then white again, and a
+// line read from the keyboard (what is typed is echoed and discarded).
+void WaitForEnter();
 bool AskYesNo();
+// One line in light red at the cursor (code page 437), then the colour it found.
+void ShowRefusal(std::string_view cp437);
 void ShowTitleScreen();
 
 }  // namespace toolkit
