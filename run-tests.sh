@@ -3,8 +3,9 @@
 # and runs every test (unit, end-to-end, benchmark) through CTest.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
-"$root/scripts/ensure-deps.sh"
-cmake -S "$root" -B "$root/build-tests" -DCMAKE_BUILD_TYPE=Debug -DWITH_SANITIZERS=ON >/dev/null
+"$root/scripts/ensure-deps.sh" test
+cmake -S "$root" -B "$root/build-tests" -DCMAKE_BUILD_TYPE=Debug -DWITH_SANITIZERS=ON \
+  -DBUILD_TESTING=ON >/dev/null
 cmake --build "$root/build-tests" -j"$(nproc)"
 cd "$root/build-tests"
 ctest --output-on-failure -j"$(nproc)"

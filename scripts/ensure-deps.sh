@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Makes sure the build tools and libraries are present. Installs the
-# missing Debian packages when run as root; otherwise says what to install.
+# Makes sure the packages a command needs are present. "run" needs only the
+# compiler, CMake and ncurses; "test" adds GoogleTest, Google Benchmark, tmux
+# and Python for the test suite. Installs what is missing when run as root;
+# otherwise says what to install.
 set -euo pipefail
 
-packages=(g++ cmake make libncurses-dev libgtest-dev libbenchmark-dev tmux python3)
+packages=(g++ cmake make libncurses-dev)
+if [ "${1:-run}" = test ]; then
+  packages+=(libgtest-dev libbenchmark-dev tmux python3)
+fi
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
