@@ -239,6 +239,10 @@ void PrinterMenu(GearData& g, int resultSet) {
     toolkit::OpenRightPanel();
     toolkit::BarMenu(PrinterMenuRecord(), choice);
     if (choice == 2) return;
+    // A slow spooler may hold the program up to its time limit: say so on the screen now.
+    DrawLeftPanel("SORTIE IMPRIMANTE");
+    toolkit::WriteCentred(12, "Impression en cours..."_cp);
+    platform::Delay(0);
     printed.clear();
     toolkit::RunRoad([&] { printed = PrintResults(g, resultSet); });
   }
