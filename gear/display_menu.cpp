@@ -2,6 +2,7 @@
 #include "gear/display_menu.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -101,35 +102,67 @@ std::string TrimBlanks(const std::string& text) {
 
 // Why a typed name cannot be used, or nothing. The name only ever names a file of the
 // current directory, so any path is refused rather than followed.
-std::string RefusalOf(const std::string& name) {
-  if (name.empty()) return "Nom vide : tapez un nom de fichier."_cp;
+std::optional<std::string> RefusalOf(const std::string& name) {
   if (name.find_first_of("/\\") != std::string::npos)
     return "Nom refusé : ni / ni \\ dans le nom du fichier."_cp;
-  return {};
+  return std::nullopt;
 }
 
 // The name dialogue, asked again with the reason in light red until the name is usable.
-std::string AskFileName() {
-  std::string refusal;
+// Escape or an empty name gives the save up.
+std::optional<std::string> AskFileName() {
+  std::optional<std::string> refusal;
   for (;;) {
     platform::SetWindow(2, 8, 80, 16);
     toolkit::OpenTitledScreen(true, "Sauvegarde sur un fichier");
-    if (!refusal.empty()) {
+    if (refusal) {
       platform::GotoXY(4, 6);
-      toolkit::ShowRefusal(refusal);
+      toolkit::ShowRefusal(*refusal);
     }
     toolkit::WriteAt(4, 4, "Nom du fichier : ");
-    std::string name = TrimBlanks(platform::ReadLine());
+    std::optional<std::string> typed = platform::ReadLineOrEscape();
+    if (!typed) return std::nullopt;
+    std::string name = TrimBlanks(*typed);
+    if (name.empty()) return std::nullopt;
     refusal = RefusalOf(name);
-    if (refusal.empty()) return name;
+    if (!refusal) return name;
   }
 }
 
-void PrintResults(GearData& g, int resultSet) {
+// The written file's name on the row of the dialogue where a refusal may still stand, which
+// it covers up to the frame. A name too long for the row keeps its end, where the
+// extension stands.
+std::string WrittenFileLine(const std::string& file) {
+  constexpr std::size_t kRoom = 75;  // from column 4 to the frame
+  std::string line = "Fichier écrit : "_cp;
+  if (line.size() + file.size() > kRoom) {
+    line += "...";
+    line += file.substr(file.size() - (kRoom - line.size()));
+  } else {
+    line += file;
+  }
+  line.resize(kRoom, ' ');
+  return line;
+}
+
+// Where the pages went, for the printer menu's screen.
+std::string PrintedToText(platform::PrintedTo where) {
+  switch (where) {
+    case platform::PrintedTo::Spooler:
+      return "Envoyé à l'imprimante (lp)"_cp;
+    case platform::PrintedTo::DeviceFile:
+      return "Ajouté au fichier LPT1"_cp;
+    case platform::PrintedTo::Nothing:
+      break;
+  }
+  return "Rien à imprimer"_cp;
+}
+
+std::string PrintResults(GearData& g, int resultSet) {
   ResultOutput out = ResultOutput::File(kPrinterWorkFile);
   WritePages(out, g, resultSet);
   out.Close();
-  platform::PrintTextFile(kPrinterWorkFile);
+  return PrintedToText(platform::PrintTextFile(kPrinterWorkFile));
 }
 
 }  // namespace
@@ -198,26 +231,34 @@ void ResultMenu(GearData& g) {
 
 void PrinterMenu(GearData& g, int resultSet) {
   std::uint8_t choice = 1;
+  std::string printed;  // where the last printing went, shown until the next one
   for (;;) {
     toolkit::MenuScreenBackground();
     DrawLeftPanel("SORTIE IMPRIMANTE");
+    if (!printed.empty()) toolkit::WriteCentred(12, printed);
     toolkit::OpenRightPanel();
     toolkit::BarMenu(PrinterMenuRecord(), choice);
     if (choice == 2) return;
-    toolkit::RunRoad([&] { PrintResults(g, resultSet); });
+    // A slow spooler may hold the program up to its time limit: say so on the screen now.
+    DrawLeftPanel("SORTIE IMPRIMANTE");
+    toolkit::WriteCentred(12, "Impression en cours..."_cp);
+    platform::Delay(0);
+    printed.clear();
+    toolkit::RunRoad([&] { printed = PrintResults(g, resultSet); });
   }
 }
 
 void SaveResultsToFile(GearData& g, int resultSet) {
   toolkit::MenuScreenBackground();
-  const std::string name = AskFileName();
-  platform::GotoXY(4, 6);
-  // The line says to press Enter, so the dialogue waits for it before writing.
-  toolkit::WaitForEnter();
-  ResultOutput out =
-      ResultOutput::File(platform::Utf8FromCp437(name) + (resultSet == 1 ? ".geo" : ".pui"));
+  const std::optional<std::string> name = AskFileName();
+  if (!name) return;
+  const std::string file = *name + (resultSet == 1 ? ".geo" : ".pui");
+  ResultOutput out = ResultOutput::File(platform::Utf8FromCp437(file));
   WritePages(out, g, resultSet);
   out.Close();
+  toolkit::WriteAt(4, 6, WrittenFileLine(file));
+  platform::GotoXY(4, 8);
+  toolkit::WaitForEnter();
 }
 
 }  // namespace gear

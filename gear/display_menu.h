@@ -13,11 +13,13 @@ void DisplayMenu(GearData& g, int resultSet);
 // The on-screen browser of the full set, page by page.
 void ResultMenu(GearData& g);
 
-// Writes the set to the work file sortie.imp, then prints that file.
+// Writes the set to the work file sortie.imp, then prints that file; the menu's screen
+// then says where the pages went.
 void PrinterMenu(GearData& g, int resultSet);
 
 // Asks a file name (a plain name of the current directory) and writes the set to it, with
-// ".geo" (set 1) or ".pui" (set 2) added. Throws FileError.
+// ".geo" (set 1) or ".pui" (set 2) added, then shows the name written. Escape or an empty
+// name leaves without saving. Throws FileError.
 void SaveResultsToFile(GearData& g, int resultSet);
 
 }  // namespace gear

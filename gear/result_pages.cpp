@@ -229,8 +229,10 @@ void ShowWorkingGeometry(ResultOutput& out, OutputKind kind, GearData& g, Varian
   if (variant == Variant::Analyser) {
     const double reference = g.mno * g.Z1;
     g.Vol1 = reference * reference * g.b;
-    // The volume is a hint for the screen; saved and printed results leave it out.
-    platform::WriteLine("Volume d'encombrement du pignon en mm3: " + Fixed(g.Vol1, 8, 0));
+    // The volume is a hint for the page on screen; saved and printed results leave it out,
+    // and so does the screen behind them.
+    if (kind == OutputKind::Screen)
+      platform::WriteLine("Volume d'encombrement du pignon en mm3: " + Fixed(g.Vol1, 8, 0));
   }
   EndPage(out, kind);
 }

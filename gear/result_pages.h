@@ -42,7 +42,7 @@ void ContinuePrompt(OutputKind kind);
 void ShowInputData(ResultOutput& out, OutputKind kind, const GearData& g, Variant variant);
 
 // The working geometry with both interference verdicts; stores the pinion's envelope
-// volume Vol1 and, in the analyser, shows it on the console only.
+// volume Vol1 and, in the analyser, shows it in the page on screen only.
 void ShowWorkingGeometry(ResultOutput& out, OutputKind kind, GearData& g, Variant variant);
 
 // The two interference verdict lines, approach then recess.

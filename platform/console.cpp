@@ -10,13 +10,18 @@ Key Console::ReadKey() {
   return backend_->NextKey(screen_);
 }
 
-std::string Console::ReadLine() {
+std::string Console::ReadLine() { return *ReadEchoedLine(false); }
+
+std::optional<std::string> Console::ReadLineOrEscape() { return ReadEchoedLine(true); }
+
+std::optional<std::string> Console::ReadEchoedLine(bool escape_gives_up) {
   backend_->BeginWait(screen_);
   std::string line;
   for (;;) {
     Key key = backend_->NextKey(screen_);
     if (key.extended) continue;
     if (key.code == keycode::kEnter) break;
+    if (key.code == keycode::kEscape && escape_gives_up) return std::nullopt;
     if (key.code == keycode::kBackspace) {
       if (!line.empty()) {
         line.pop_back();
@@ -60,6 +65,7 @@ std::uint8_t Attr() { return Scr().Attr(); }
 void TextColor(std::uint8_t colour) { Scr().TextColor(colour); }
 Key ReadKey() { return Con().ReadKey(); }
 std::string ReadLine() { return Con().ReadLine(); }
+std::optional<std::string> ReadLineOrEscape() { return Con().ReadLineOrEscape(); }
 void Delay(int milliseconds) { Con().Delay(milliseconds); }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,12 +25,16 @@ class Console {
   // One echoed line: Backspace removes the last character, Enter ends
   // the line and moves the cursor to the next row. Code page 437 text.
   std::string ReadLine();
+  // The same, but Escape gives the line up: nothing is returned.
+  std::optional<std::string> ReadLineOrEscape();
   void Delay(int milliseconds);
   bool KeyWaiting() { return backend_->KeyWaiting(); }
   // Lets the backend show long output while it is being written.
   void Changed() { backend_->Changed(screen_); }
 
  private:
+  std::optional<std::string> ReadEchoedLine(bool escape_gives_up);
+
   Screen screen_;
   std::unique_ptr<Backend> backend_;
 };
@@ -51,6 +56,7 @@ std::uint8_t Attr();
 void TextColor(std::uint8_t colour);
 Key ReadKey();
 std::string ReadLine();
+std::optional<std::string> ReadLineOrEscape();
 void Delay(int milliseconds);
 
 }  // namespace platform

@@ -27,11 +27,8 @@ using literals::operator""_cp;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kDevice = "LPT1";
-// A spooler that takes longer than this to accept a page set is treated as absent, so a
-// broken print service never freezes the program.
-constexpr std::chrono::seconds kSpoolerTimeout{10};
-
 bool use_spooler = false;
+std::chrono::milliseconds spooler_timeout = kSpoolerTimeLimit;
 
 bool ExecutableOnPath(const char* program) {
   const char* path = std::getenv("PATH");
@@ -59,6 +56,8 @@ std::vector<std::string> ReadLines(const std::string& name) {
 }
 
 [[noreturn]] void RunSpoolerChild(int read_end) {
+  // Its own process group, so a spooler that hangs is stopped with everything it started.
+  setpgid(0, 0);
   dup2(read_end, STDIN_FILENO);
   // lp reports its job number on standard output: keep it off the program's screen.
   int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
@@ -105,14 +104,15 @@ int FeedSpooler(int fd, std::string_view text, Clock::time_point deadline) {
   return error;
 }
 
-// Waits for the spooler until the deadline; a spooler still running then is stopped.
+// Waits for the spooler until the deadline; a spooler still running then is stopped with
+// its whole process group.
 bool ReapSpooler(pid_t pid, Clock::time_point deadline, int& status) {
   for (;;) {
     pid_t done = waitpid(pid, &status, WNOHANG);
     if (done == pid) return true;
     if (done < 0 && errno != EINTR) return false;
     if (Clock::now() >= deadline) {
-      kill(pid, SIGKILL);
+      kill(-pid, SIGKILL);
       while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
       }
       return false;
@@ -124,6 +124,9 @@ bool ReapSpooler(pid_t pid, Clock::time_point deadline, int& status) {
 void SendToSpooler(const std::string& utf8) {
   int pipe_ends[2];
   if (pipe2(pipe_ends, O_CLOEXEC) != 0) throw FileError(kDevice, ReasonFromErrno(errno));
+  // Only the program's end is non-blocking: a write never waits past the deadline, even
+  // for a job larger than the pipe holds, while the spooler reads as usual.
+  fcntl(pipe_ends[1], F_SETFL, fcntl(pipe_ends[1], F_GETFL) | O_NONBLOCK);
   pid_t pid = fork();
   if (pid < 0) {
     int error = errno;
@@ -132,8 +135,10 @@ void SendToSpooler(const std::string& utf8) {
     throw FileError(kDevice, ReasonFromErrno(error));
   }
   if (pid == 0) RunSpoolerChild(pipe_ends[0]);
+  // Set on both sides, so the group exists whichever runs first.
+  setpgid(pid, pid);
   close(pipe_ends[0]);
-  const Clock::time_point deadline = Clock::now() + kSpoolerTimeout;
+  const Clock::time_point deadline = Clock::now() + spooler_timeout;
   int write_error = FeedSpooler(pipe_ends[1], utf8, deadline);
   close(pipe_ends[1]);
   int status = 0;
@@ -150,20 +155,25 @@ void SendToSpooler(const std::string& utf8) {
 
 void OpenPrinter() { use_spooler = ExecutableOnPath("lp"); }
 
-void SetPrinterSpoolerForTests(bool spooler) { use_spooler = spooler; }
+void SetPrinterSpoolerForTests(bool spooler, std::chrono::milliseconds timeout) {
+  use_spooler = spooler;
+  spooler_timeout = timeout;
+}
 
-void PrintTextFile(const std::string& name) {
+PrintedTo PrintTextFile(const std::string& name) {
   std::vector<std::string> lines = ReadLines(name);
-  if (lines.empty()) return;
+  if (lines.empty()) return PrintedTo::Nothing;
   std::string job;
   for (const std::string& line : lines) {
     job += use_spooler ? Utf8FromCp437(line) : line;
     job += '\n';
   }
-  if (use_spooler)
-    SendToSpooler(job);
-  else
+  if (!use_spooler) {
     AppendTextFile(kDevice, job);
+    return PrintedTo::DeviceFile;
+  }
+  SendToSpooler(job);
+  return PrintedTo::Spooler;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // LPT1 in the current directory that collects what is printed.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 namespace platform {
@@ -10,13 +11,23 @@ namespace platform {
 // fails and never waits; a missing printer only shows when something is printed.
 void OpenPrinter();
 
+// A spooler that takes longer than this to accept a page set is stopped and treated as
+// absent, so a broken print service holds the program no longer.
+inline constexpr std::chrono::milliseconds kSpoolerTimeLimit{10'000};
+
+// Where a printing went.
+enum class PrintedTo { Nothing, Spooler, DeviceFile };
+
 // Prints a text file of the current directory line by line, each line followed by a line
 // end. With the spooler the whole file is one job, sent as UTF-8; without it the code page
 // 437 lines are appended unchanged to the file LPT1. A file that cannot be read prints
-// nothing. Throws FileError naming LPT1 when the printer fails.
-void PrintTextFile(const std::string& name);
+// nothing. A spooler still running at the time limit is stopped. Throws
+// FileError naming LPT1 when the printer fails.
+PrintedTo PrintTextFile(const std::string& name);
 
-// Tests choose the way without depending on the machine's PATH.
-void SetPrinterSpoolerForTests(bool use_spooler);
+// Tests choose the way without depending on the machine's PATH, and may shorten the
+// spooler's time limit.
+void SetPrinterSpoolerForTests(bool use_spooler,
+                               std::chrono::milliseconds timeout = kSpoolerTimeLimit);
 
 }  // namespace platform

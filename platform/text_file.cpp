@@ -4,10 +4,13 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <optional>
 
 #include "platform/cp437.h"
 #include "platform/file_error.h"
@@ -58,14 +61,71 @@ void WriteAll(int fd, std::string_view content, const std::string& name) {
   }
 }
 
+// The chain of symbolic links a name may pass through before it reaches a file.
+constexpr int kMaxLinks = 40;
+
+std::string LinkContent(const std::string& link, const std::string& name) {
+  std::string target(PATH_MAX, '\0');
+  ssize_t n = ::readlink(link.c_str(), target.data(), target.size());
+  if (n < 0) throw FileError(name, ReasonFromErrno(errno));
+  target.resize(static_cast<std::size_t>(n));
+  return target;
+}
+
+// The file that path stands for once its symbolic links are followed (a relative link is
+// read from the folder of the link). The file itself need not exist.
+std::string FinalTarget(std::string path, const std::string& name) {
+  for (int hops = 0;; ++hops) {
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    if (hops == kMaxLinks) throw FileError(name, ReasonFromErrno(ELOOP));
+    std::string target = LinkContent(path, name);
+    std::size_t slash = path.rfind('/');
+    if (!target.empty() && target.front() != '/' && slash != std::string::npos)
+      target.insert(0, path, 0, slash + 1);
+    path = std::move(target);
+  }
+}
+
+// The permission bits the replacement of an existing file keeps, or nothing for a new
+// file. A file the user may not write is refused, and so left as it is.
+std::optional<mode_t> ExistingMode(const std::string& path, const std::string& name) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  using literals::operator""_cp;
+  if (::access(path.c_str(), W_OK) != 0)
+    throw FileError(name,
+                    errno == EACCES ? "fichier protégé en écriture"_cp : ReasonFromErrno(errno));
+  // The super-user passes access(), but a file that nobody may write was made read-only
+  // on purpose.
+  if ((info.st_mode & 0222) == 0) throw FileError(name, "fichier protégé en écriture"_cp);
+  return info.st_mode & 07777;
+}
+
+mode_t NewFileMode() {
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
 }  // namespace
 
 void WriteTextFile(const std::string& name, std::string_view content) {
-  std::string path = ResolveFileName(name);
-  std::string temporary = path + ".tmp~";
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const std::string path = FinalTarget(ResolveFileName(name), name);
+  const mode_t mode = ExistingMode(path, name).value_or(NewFileMode());
+  // A short temporary name in the same folder: the rename stays within one file system,
+  // and a file name near the length limit still leaves room for it.
+  std::size_t slash = path.rfind('/');
+  std::string temporary =
+      (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".tmp~XXXXXX";
+  int fd = ::mkstemp(temporary.data());
   if (fd < 0) throw FileError(name, ReasonFromErrno(errno));
   try {
+    if (::fchmod(fd, mode) != 0) {
+      int error_number = errno;
+      ::close(fd);
+      throw FileError(name, ReasonFromErrno(error_number));
+    }
     WriteAll(fd, content, name);
   } catch (...) {
     ::unlink(temporary.c_str());

@@ -16,7 +16,9 @@ std::string ReadTextFile(const std::string& name);
 
 // Replaces a file's content (an existing file of another letter case is
 // the one replaced). The old content stays whole until the new one is
-// completely written. Throws FileError.
+// completely written. A symbolic link is written through to its target,
+// which keeps its permission bits; a file the user may not write is
+// refused and left unchanged. Throws FileError.
 void WriteTextFile(const std::string& name, std::string_view content);
 
 // Adds to the end of a file, creating it when absent. Throws FileError.

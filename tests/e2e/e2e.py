@@ -9,7 +9,7 @@ import tempfile
 class Run:
     """One run of a program in a fresh working folder holding the data files."""
 
-    def __init__(self, keys, files=None, data_subdir="telimor", timeout=60):
+    def __init__(self, keys, files=None, data_subdir="telimor", timeout=60, setup=None):
         self.program = os.path.abspath(sys.argv[1])
         data = os.path.join(sys.argv[2], data_subdir)
         self.folder = tempfile.mkdtemp(prefix="e2e_")
@@ -18,6 +18,8 @@ class Run:
         for name, content in (files or {}).items():
             with open(os.path.join(self.folder, name), "wb") as f:
                 f.write(content)
+        if setup:
+            setup(self.folder)  # links, permissions: what plain file contents cannot say
         if isinstance(keys, str):
             keys = keys.encode("utf-8")
         # No print spooler on PATH: printing goes to the file LPT1.

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -125,33 +126,53 @@ TEST_F(DisplayMenuRoads, FullSetOnScreenIsBrowsedPageByPage) {
   }
 }
 
-TEST_F(DisplayMenuRoads, FileSaveRefusesPathsAndEmptyNamesAndAsksAgain) {
+TEST_F(DisplayMenuRoads, FileSaveRefusesPathsAsksAgainThenShowsTheFileWritten) {
   // Work one level down, so a name that escaped would land in the test's own directory.
   std::filesystem::create_directory("courant");
   std::filesystem::current_path("courant");
-  Run(1, kDown + "\r" + "../evil\r" + "   \r" + "sous\\essai\r" + " essai \r" + "\r" + "0");
+  Run(1, kDown + "\r" + "../evil\r" + "sous\\essai\r" + " essai \r" + "\r" + "0");
   EXPECT_EQ(FileBytes("essai.geo"), Fixture("spur_20_40.geo"));
   std::vector<std::string> written;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_.path()))
     written.push_back(entry.path().lexically_relative(dir_.path()).string());
   EXPECT_EQ(written, (std::vector<std::string>{"courant", "courant/essai.geo"}));
 
-  const std::vector<std::string> refusals = {"Nom refusé : ni / ni \\ dans le nom du fichier.",
-                                             "Nom vide : tapez un nom de fichier.",
-                                             "Nom refusé : ni / ni \\ dans le nom du fichier."};
   std::vector<LoggedScreen> dialogue;
   for (LoggedScreen& screen : LoggedScreens(Log()))
     if (ShowsAt(screen, 8, 26, "═  Sauvegarde sur un fichier  ═")) dialogue.push_back(screen);
-  ASSERT_EQ(dialogue.size(), 5u);  // four names asked, then the wait before writing
-  for (int i = 0; i < 4; ++i) {
+  // The name asked, asked again after the refusals (the log shows a repeated screen once),
+  // then the file written.
+  ASSERT_EQ(dialogue.size(), 3u);
+  for (int i = 0; i < 2; ++i) {
     SCOPED_TRACE(i);
     EXPECT_TRUE(ShowsAt(dialogue[i], 11, 5, "Nom du fichier :                 "));
-    if (i > 0) {
-      EXPECT_TRUE(ShowsAt(dialogue[i], 13, 5, refusals[i - 1]));
-    }
   }
-  EXPECT_TRUE(ShowsAt(dialogue[4], 11, 5, "Nom du fichier :  essai "));
-  EXPECT_TRUE(ShowsAt(dialogue[4], 13, 5, "                      retour chariot pour continuer"));
+  EXPECT_TRUE(ShowsAt(dialogue[0], 13, 5, "          "));
+  EXPECT_TRUE(ShowsAt(dialogue[1], 13, 5, "Nom refusé : ni / ni \\ dans le nom du fichier."));
+  EXPECT_TRUE(ShowsAt(dialogue[2], 11, 5, "Nom du fichier :  essai "));
+  EXPECT_TRUE(ShowsAt(dialogue[2], 13, 5, "Fichier écrit : essai.geo "));
+  EXPECT_TRUE(ShowsAt(dialogue[2], 15, 5, "                      retour chariot pour continuer"));
+}
+
+TEST_F(DisplayMenuRoads, FileSaveIsLeftWithoutSavingByEscapeOrAnEmptyName) {
+  for (const char* typed : {"\x1b", "essai\x1b", "\r", "   \r"}) {
+    SCOPED_TRACE(typed);
+    Run(2, kDown + "\r" + typed + "0");
+    std::vector<LoggedScreen> screens = LoggedScreens(Log());
+    ASSERT_EQ(screens.size(), 4u);  // menu, marker moved, dialogue, menu again
+    EXPECT_TRUE(ShowsAt(screens[2], 11, 5, "Nom du fichier :"));
+    EXPECT_TRUE(ShowsAt(screens[3], 14, 44, "─► Sauvegarde sur un fichier"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir_.path()));
+  }
+}
+
+// A name near the length limit keeps the end of its line, where the extension stands.
+TEST_F(DisplayMenuRoads, FileSaveShowsTheEndOfALongFileName) {
+  const std::string name = Repeat("n", 100);
+  Run(1, kDown + "\r" + name + "\r\r0");
+  EXPECT_EQ(FileBytes(name + ".geo"), Fixture("spur_20_40.geo"));
+  LoggedScreen done = ScreenShowing(Log(), "Fichier écrit : ...");
+  EXPECT_TRUE(ShowsAt(done, 13, 5, "Fichier écrit : ..." + Repeat("n", 52) + ".geo║"));
 }
 
 TEST_F(DisplayMenuRoads, FileSaveAddsTheSetsExtensionToTheTypedName) {
@@ -183,9 +204,28 @@ TEST_F(DisplayMenuRoads, PrintingRewritesSortieImpAndAppendsItToLpt1) {
   EXPECT_TRUE(ShowsAt(menu, 15, 11, "SORTIE IMPRIMANTE"));
   EXPECT_TRUE(ShowsAt(menu, 12, 44, "─► Résultats de l'engrenage"));
   EXPECT_TRUE(ShowsAt(menu, 14, 47, "Quitter"));
+  EXPECT_TRUE(ShowsAt(menu, 19, 3, std::string(34, ' '))) << "nothing printed yet";
   const std::string pages = Fixture("spur_20_40.pui");
   EXPECT_EQ(FileBytes("sortie.imp"), pages);
   EXPECT_EQ(FileBytes("LPT1"), pages + pages);
+  LoggedScreen printed = ScreenShowing(Log(), "Ajouté au fichier LPT1");
+  EXPECT_TRUE(ShowsAt(printed, 19, 9, "Ajouté au fichier LPT1"));
+  EXPECT_TRUE(ShowsAt(printed, 12, 44, "─► Résultats de l'engrenage"));
+}
+
+TEST_F(DisplayMenuRoads, PrintingThroughTheSpoolerSaysSoOnTheMenuScreen) {
+  std::filesystem::create_directory("bin");
+  std::ofstream("bin/lp") << "#!/bin/sh\ncat > job.txt\n";
+  chmod("bin/lp", 0755);
+  const char* old_path = std::getenv("PATH");
+  const std::string saved_path = old_path ? old_path : "";
+  setenv("PATH", ((dir_.path() / "bin").string() + ":/usr/bin:/bin").c_str(), 1);
+  platform::SetPrinterSpoolerForTests(true);
+  Run(1, kDown + kDown + "\r" + "\r" + "0" + "0");
+  setenv("PATH", saved_path.c_str(), 1);
+  EXPECT_EQ(platform::Cp437FromUtf8(FileBytes("job.txt")), Fixture("spur_20_40.geo"));
+  LoggedScreen printed = ScreenShowing(Log(), "Envoyé à l'imprimante (lp)");
+  EXPECT_TRUE(ShowsAt(printed, 19, 7, "Envoyé à l'imprimante (lp)"));
 }
 
 // A failed save or print ends on the error message; Enter brings the menu back.
@@ -196,7 +236,7 @@ TEST_F(DisplayMenuRoads, FailuresShowTheErrorAndTheMenuComesBack) {
   std::filesystem::create_directory("vide");
   setenv("PATH", (dir_.path() / "vide").c_str(), 1);  // the spooler's lp cannot be found
   platform::SetPrinterSpoolerForTests(true);
-  Run(1, kDown + "\r" + "dossier\r\r" + "\r" + kDown + "\r" + "\r" + "\r" + "0" + "0");
+  Run(1, kDown + "\r" + "dossier\r" + "\r" + kDown + "\r" + "\r" + "\r" + "0" + "0");
   setenv("PATH", saved_path.c_str(), 1);
 
   std::vector<LoggedScreen> screens = LoggedScreens(Log());
@@ -204,6 +244,10 @@ TEST_F(DisplayMenuRoads, FailuresShowTheErrorAndTheMenuComesBack) {
   EXPECT_TRUE(ShowsAt(save_error, 11, 8, "Fichier : dossier.geo"));
   LoggedScreen print_error = ScreenShowing(Log(), "Fichier : LPT1");
   EXPECT_TRUE(ShowsAt(print_error, 12, 8, "Motif : commande d'impression lp introuvable"));
+  // Behind the boxes, the screens as the pages found them: the pinion's volume, a line of
+  // the on-screen page only, is written neither into the dialogue nor over the menu.
+  EXPECT_TRUE(ShowsAt(save_error, 12, 1, " ║   ║"));
+  for (int row : {12, 13}) EXPECT_TRUE(ShowsAt(print_error, row, 75, "║   ║")) << row;
   EXPECT_TRUE(ShowsAt(screens.at(screens.size() - 2), 9, 50, "SORTIE IMPRIMANTE"));
   EXPECT_TRUE(ShowsAt(screens.back(), 9, 52, "MENU AFFICHAGE"));
   EXPECT_EQ(FileBytes("sortie.imp"), Fixture("spur_20_40.geo"));

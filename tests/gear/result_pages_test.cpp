@@ -81,18 +81,19 @@ TEST_F(Pages, FilesOfBothSetsAreByteExactAndNeverWait) {
   EXPECT_EQ(g.Vol1, 32000);  // (2 x 20)^2 x 20 mm
 }
 
-// What a file leaves out still reaches the console: the pinion's volume from the geometry
-// page, then the power page's own empty line.
-TEST_F(Pages, FileOutputStillWritesItsConsoleLines) {
+// A file's pages leave the screen alone but for the power page's own empty line: the
+// pinion's volume is neither in the file nor drawn over the screen behind it.
+TEST_F(Pages, FileOutputLeavesTheVolumeOffTheScreen) {
   GearData g = SpurPairResults();
   FileOf([&](ResultOutput& out) {
+    platform::Write("w");
     ShowWorkingGeometry(out, OutputKind::File, g, Variant::Analyser);
     platform::Write("x");
     ShowPowerData(out, OutputKind::File, g);
     platform::Write("y");
   });
-  EXPECT_EQ(PageRows(3, 5), (std::vector<std::string>{
-                                "Volume d'encombrement du pignon en mm3:    32000", "x", "y"}));
+  EXPECT_EQ(PageRows(3, 5), (std::vector<std::string>{"wx", "y", ""}));
+  EXPECT_EQ(g.Vol1, 32000) << "the volume is still computed";
 }
 
 TEST_F(Pages, WorkingGeometryOnScreenEndsWithTheRedPrompt) {

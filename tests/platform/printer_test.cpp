@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "platform/cp437.h"
 #include "platform/file_error.h"
@@ -50,11 +52,11 @@ class Printer : public ::testing::Test {
 
 TEST_F(Printer, WithoutSpoolerTheLinesAreAppendedUnchangedToLpt1) {
   SetPrinterSpoolerForTests(false);
-  PrintTextFile("sortie.imp");
+  EXPECT_EQ(PrintTextFile("sortie.imp"), PrintedTo::Nothing);
   EXPECT_FALSE(std::filesystem::exists("LPT1"));  // nothing to print, nothing written
 
   WriteFile("sortie.imp", page_);
-  PrintTextFile("sortie.imp");
+  EXPECT_EQ(PrintTextFile("sortie.imp"), PrintedTo::DeviceFile);
   PrintTextFile("sortie.imp");
   EXPECT_EQ(FileBytes("LPT1"), "R\x82sultats\n\nligne 3\nR\x82sultats\n\nligne 3\n");
 }
@@ -65,7 +67,7 @@ TEST_F(Printer, OpenPrinterTakesTheSpoolerOnlyWhenLpIsOnPath) {
   {
     PathOverride path(spooler + ":/usr/bin:/bin");
     OpenPrinter();
-    PrintTextFile("sortie.imp");
+    EXPECT_EQ(PrintTextFile("sortie.imp"), PrintedTo::Spooler);
     PrintTextFile("sortie.imp");
   }
   EXPECT_EQ(FileBytes("jobs.txt"),
@@ -75,7 +77,7 @@ TEST_F(Printer, OpenPrinterTakesTheSpoolerOnlyWhenLpIsOnPath) {
   std::filesystem::create_directory("empty");
   PathOverride path((std::filesystem::current_path() / "empty").string());
   OpenPrinter();
-  PrintTextFile("sortie.imp");
+  EXPECT_EQ(PrintTextFile("sortie.imp"), PrintedTo::DeviceFile);
   EXPECT_EQ(FileBytes("LPT1"), page_ + "\n");
 }
 
@@ -102,6 +104,47 @@ TEST_F(Printer, AFailingOrMissingSpoolerThrowsAFileErrorNamingLpt1) {
       EXPECT_EQ(error.file(), "LPT1");
       EXPECT_EQ(error.reason(), Cp437FromUtf8(c.reason));
     }
+  }
+}
+
+// True once a process has ended (gone, or a zombie waiting for its parent), waiting for it a
+// little.
+bool ProcessEnds(pid_t pid) {
+  for (int i = 0; i < 100; ++i) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return true;
+    std::size_t name_end = line.rfind(')');
+    if (name_end != std::string::npos && line.compare(name_end + 2, 1, "Z") == 0) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+// An lp that never reads its job and waits on a child of its own: the program stops it, and
+// the child with it, at the time limit, whether the job fits the pipe or not.
+TEST_F(Printer, AHangingSpoolerIsStoppedWithItsChildrenAtTheTimeLimit) {
+  const std::string spooler = FakeSpoolerDir("sleep 30 &\necho $! > child.pid\nwait\n");
+  PathOverride path(spooler + ":/usr/bin:/bin");
+  for (std::size_t lines : {std::size_t{3}, std::size_t{20'000}}) {  // 20 000 lines: ~1 MB
+    SCOPED_TRACE(lines);
+    std::string job;
+    for (std::size_t i = 0; i < lines; ++i) job += std::string(50, 'x') + "\n";
+    WriteFile("sortie.imp", job);
+    std::filesystem::remove("child.pid");
+    SetPrinterSpoolerForTests(true, std::chrono::milliseconds(500));
+    const auto start = std::chrono::steady_clock::now();
+    try {
+      PrintTextFile("sortie.imp");
+      ADD_FAILURE() << "no error";
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.file(), "LPT1");
+      EXPECT_EQ(error.reason(), Cp437FromUtf8("le spouleur d'impression ne répond pas"));
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    const std::string child = FileBytes("child.pid");
+    ASSERT_FALSE(child.empty());
+    EXPECT_TRUE(ProcessEnds(std::stoi(child))) << "the spooler's child outlived it";
   }
 }
 

@@ -1,0 +1,160 @@
+// Replacing a text file: permission bits, symbolic links, read-only files, and the French
+// reasons of a failure.
+#include "platform/text_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/file_error.h"
+#include "support/temp_dir.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteFile(const std::string& name, const std::string& bytes) {
+  std::ofstream(name, std::ios::binary) << bytes;
+}
+
+unsigned ModeOf(const std::string& name) {
+  struct stat info;
+  return stat(name.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// Every entry of the current folder and its subfolders, so a stray temporary shows.
+std::vector<std::string> Entries() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator("."))
+    names.push_back(entry.path().lexically_relative(".").string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The reason of the FileError that writing throws, in UTF-8; empty when it throws none.
+std::string WriteRefusal(const std::string& name, const std::string& content) {
+  try {
+    WriteTextFile(name, content);
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.file(), name);
+    return Utf8FromCp437(error.reason());
+  }
+  return {};
+}
+
+class TextFile : public ::testing::Test {
+ protected:
+  TempDir dir_;
+};
+
+TEST_F(TextFile, ReplacementKeepsThePermissionBitsAndANewFileFollowsTheUmask) {
+  WriteFile("geo.don", "old");
+  for (unsigned mode : {0600u, 0640u, 0755u}) {
+    SCOPED_TRACE(mode);
+    chmod("geo.don", mode);
+    WriteTextFile("geo.don", "new");
+    EXPECT_EQ(FileBytes("geo.don"), "new");
+    EXPECT_EQ(ModeOf("geo.don"), mode);
+  }
+  const mode_t mask = umask(027);
+  WriteTextFile("neuf.don", "x");
+  umask(mask);
+  EXPECT_EQ(ModeOf("neuf.don"), 0640u);
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"geo.don", "neuf.don"}));
+}
+
+TEST_F(TextFile, ASymbolicLinkIsWrittenThroughToItsTarget) {
+  fs::create_directory("data");
+  WriteFile("data/geo.don", "old");
+  chmod("data/geo.don", 0604);
+  struct Case {
+    const char* link;
+    std::string target;  // what the link holds
+  };
+  const Case cases[] = {
+      {"relative.don", "data/geo.don"},
+      {"absolute.don", (dir_.path() / "data/geo.don").string()},
+      {"data/sibling.don", "geo.don"},  // relative to the link's own folder
+      {"chain.don", "relative.don"},    // a link to a link
+  };
+  for (const Case& c : cases) fs::create_symlink(c.target, c.link);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    WriteTextFile(c.link, c.link);
+    EXPECT_TRUE(fs::is_symlink(c.link));
+    EXPECT_EQ(fs::read_symlink(c.link).string(), c.target);
+    EXPECT_EQ(FileBytes("data/geo.don"), c.link);
+    EXPECT_EQ(ModeOf("data/geo.don"), 0604u);
+  }
+  // A link whose target does not exist yet creates the target.
+  fs::create_symlink("data/nouveau.don", "dangling.don");
+  WriteTextFile("dangling.don", "x");
+  EXPECT_TRUE(fs::is_symlink("dangling.don"));
+  EXPECT_EQ(FileBytes("data/nouveau.don"), "x");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"absolute.don", "chain.don", "dangling.don",
+                                                 "data", "data/geo.don", "data/nouveau.don",
+                                                 "data/sibling.don", "relative.don"}));
+}
+
+// Whoever runs the program (the super-user too), a file made read-only is left alone.
+TEST_F(TextFile, AReadOnlyFileIsRefusedAndLeftAsItIs) {
+  WriteFile("geo.don", "old");
+  chmod("geo.don", 0444);
+  fs::create_symlink("geo.don", "lien.don");
+  for (const char* name : {"geo.don", "GEO.DON", "lien.don"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(WriteRefusal(name, "new"), "fichier protégé en écriture");
+    EXPECT_EQ(FileBytes("geo.don"), "old");
+    EXPECT_EQ(ModeOf("geo.don"), 0444u);
+  }
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"geo.don", "lien.don"}));
+}
+
+TEST_F(TextFile, AFailedReplacementLeavesNoTemporaryBehind) {
+  fs::create_directory("dossier.geo");
+  EXPECT_EQ(WriteRefusal("dossier.geo", "x"), "c'est un répertoire");
+  fs::create_symlink("boucle.don", "boucle.don");
+  EXPECT_EQ(WriteRefusal("boucle.don", "x"), "trop de liens symboliques");
+  EXPECT_EQ(WriteRefusal(std::string(256, 'n'), "x"), "nom de fichier trop long");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"boucle.don", "dossier.geo"}));
+  // The temporary's name is short: a name at the length limit can still be written.
+  const std::string longest(255, 'n');
+  WriteTextFile(longest, "x");
+  EXPECT_EQ(FileBytes(longest), "x");
+}
+
+TEST(FileErrorReason, EveryCommonErrorHasItsFrenchReason) {
+  struct Case {
+    int error_number;
+    const char* reason;  // UTF-8
+  };
+  const Case cases[] = {
+      {ENOENT, "fichier introuvable"},
+      {EACCES, "accès refusé"},
+      {EROFS, "système de fichiers en lecture seule"},
+      {ENOSPC, "plus de place sur le disque"},
+      {EDQUOT, "quota de disque dépassé"},
+      {ENAMETOOLONG, "nom de fichier trop long"},
+      {ENOTDIR, "un élément du chemin n'est pas un répertoire"},
+      {EMFILE, "trop de fichiers ouverts"},
+      {ENFILE, "trop de fichiers ouverts"},
+      {ETXTBSY, "fichier en cours d'exécution"},
+      {EIO, "erreur matérielle d'entrée/sortie"},
+      {9999, "erreur du système n° 9999"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    EXPECT_EQ(ReasonFromErrno(c.error_number), Cp437FromUtf8(c.reason));
+  }
+}
+
+}  // namespace
+}  // namespace platform
