@@ -20,7 +20,7 @@ std::string Console::ReadLine() {
     if (key.code == keycode::kBackspace) {
       if (!line.empty()) {
         line.pop_back();
-        screen_.Write("\b \b");
+        screen_.EraseBack();
       }
       continue;
     }

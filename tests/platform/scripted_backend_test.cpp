@@ -51,4 +51,26 @@ TEST_F(ScriptedKeys, LineInputDumpsOnceAndEchoes) {
   EXPECT_EQ(Log(), std::string(25, '\n') + "\f\n");
 }
 
+// The dialogue window is 75 columns wide: a 40-digit number typed after
+// a 45-column prompt wraps, and Backspace must follow it back.
+TEST_F(ScriptedKeys, LineEchoFollowsTheTextAcrossTheWrapBothWays) {
+  const std::string digits = "1234567890123456789012345678901234567890";
+  platform::SetWindow(4, 4, 78, 23);
+  platform::Write(std::string(45, '.'));
+  Keys(digits + std::string(6, '\x7f') + "\r");
+  EXPECT_EQ(platform::ReadLine(), digits.substr(0, 34));
+  EXPECT_EQ(Cells(4, 49, 78), digits.substr(0, 30));
+  EXPECT_EQ(Cells(5, 4, 78), digits.substr(30, 4) + std::string(71, ' '));
+
+  platform::Scr().Reset();
+  platform::SetWindow(4, 4, 78, 23);
+  platform::Write(std::string(45, '.'));
+  Keys(digits + std::string(12, '\x7f') + "abcdef");
+  EXPECT_THROW(platform::ReadLine(), platform::InputEnded);
+  EXPECT_EQ(Cells(4, 49, 78), digits.substr(0, 28) + "ab");
+  EXPECT_EQ(Cells(5, 4, 10), "cdef   ");
+  EXPECT_EQ(platform::Scr().CursorCol(), 8);
+  EXPECT_EQ(platform::Scr().CursorRow(), 5);
+}
+
 }  // namespace
