@@ -105,7 +105,7 @@ def test():
 
         # A lone Escape stays an Escape: "[B" sent later is two ignored keys, not Down.
         s.send(ESC)
-        time.sleep(0.3)
+        time.sleep(1)
         s.send("[B")
         check(s.nothing_more(), "Escape then [B sent later moved the mark")
         check(marked(s.key(DOWN)) == "Option non possible", "Down moves the mark by one")
