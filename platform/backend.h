@@ -16,12 +16,21 @@ class InputEnded : public std::runtime_error {
   InputEnded() : std::runtime_error("input ended") {}
 };
 
+// The user asked the program to stop (Ctrl-C) while it waited for a key.
+// It unwinds like InputEnded, so that the console is given back on the
+// way out.
+class Interrupted : public std::runtime_error {
+ public:
+  Interrupted() : std::runtime_error("interrupted") {}
+};
+
 class Backend {
  public:
   virtual ~Backend() = default;
   // The program starts waiting for a key or a line: show the screen.
   virtual void BeginWait(const Screen& screen) = 0;
-  // Next key; blocks. Throws InputEnded when no key can come any more.
+  // Next key; blocks. Throws InputEnded when no key can come any more,
+  // Interrupted when the user stops the program.
   virtual Key NextKey(const Screen& screen) = 0;
   // Output happened outside a wait (long output may be shown meanwhile).
   virtual void Changed(const Screen& /*screen*/) {}

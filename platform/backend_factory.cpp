@@ -12,7 +12,7 @@ namespace platform {
 
 std::unique_ptr<Backend> MakeBackendForStdio() {
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) return std::make_unique<TerminalBackend>();
-  return std::make_unique<ScriptedBackend>(std::cin, std::cout);
+  return std::make_unique<ScriptedBackend>(STDIN_FILENO, std::cout);
 }
 
 }  // namespace platform

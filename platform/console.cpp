@@ -25,7 +25,7 @@ std::optional<std::string> Console::ReadEchoedLine(bool escape_gives_up) {
     if (key.code == keycode::kBackspace) {
       if (!line.empty()) {
         line.pop_back();
-        screen_.Write("\b \b");
+        screen_.EraseBack();
       }
       continue;
     }

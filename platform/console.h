@@ -22,7 +22,8 @@ class Console {
 
   // One key, without echo.
   Key ReadKey();
-  // One echoed line: Backspace removes the last character, Enter ends
+  // One echoed line: Backspace removes the last character from the line
+  // and from the screen, across the window's edge too; Enter ends
   // the line and moves the cursor to the next row. Code page 437 text.
   std::string ReadLine();
   // The same, but Escape gives the line up: nothing is returned.

@@ -80,6 +80,19 @@ void Screen::WriteLine(std::string_view cp437) {
   Put('\n');
 }
 
+void Screen::EraseBack() {
+  if (cx_ > left_) {
+    --cx_;
+  } else if (cy_ > top_) {
+    cx_ = right_;
+    --cy_;
+  } else {
+    return;
+  }
+  cells_[cy_ - 1][cx_ - 1] = Cell{' ', attr_};
+  Touch();
+}
+
 void Screen::ClearWindow() {
   for (int r = top_; r <= bottom_; ++r)
     for (int c = left_; c <= right_; ++c) cells_[r - 1][c - 1] = Cell{' ', attr_};

@@ -47,6 +47,11 @@ class Screen {
   void Put(std::uint8_t c);
   void Write(std::string_view cp437);
   void WriteLine(std::string_view cp437 = {});
+  // Takes back the last character written: the cursor moves back one
+  // cell, from the first column to the last column of the row above, and
+  // that cell is blanked in the current attribute. Nothing happens at the
+  // window's top left cell.
+  void EraseBack();
 
   void ClearWindow();
   void ClearToEndOfLine();

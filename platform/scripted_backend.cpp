@@ -1,9 +1,90 @@
 // Key decoding and screen logging of the scripted backend.
 #include "platform/scripted_backend.h"
 
+#include <poll.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
 #include "platform/cp437.h"
 
 namespace platform {
+namespace {
+
+// A byte that may still come after an Escape or a UTF-8 lead byte is
+// waited for this long: the bytes of one key are written together, so
+// they arrive within it, while a lone Escape is not held up noticeably.
+constexpr int kSequenceWaitMs = 50;
+// An LF counts as part of the Enter only when it is already there (or
+// is in the same burst of bytes as the CR); a driver that sends an LF on
+// its own after a CR means a second Enter.
+constexpr int kLineFeedWaitMs = 10;
+
+class StreamSource : public ByteSource {
+ public:
+  explicit StreamSource(std::istream& in) : in_(in) {}
+  int Read() override {
+    char c;
+    if (!in_.get(c)) return -1;
+    return static_cast<unsigned char>(c);
+  }
+  // The stream holds the whole input: reading never waits.
+  bool Ready(int) override { return true; }
+
+ private:
+  std::istream& in_;
+};
+
+class FdSource : public ByteSource {
+ public:
+  explicit FdSource(int fd) : fd_(fd) {}
+  int Read() override {
+    if (next_ == end_ && !Fill()) return -1;
+    return static_cast<unsigned char>(buffer_[next_++]);
+  }
+  bool Ready(int milliseconds) override {
+    if (next_ < end_ || ended_) return true;
+    pollfd entry{fd_, POLLIN, 0};
+    int n;
+    do {
+      n = poll(&entry, 1, milliseconds);
+    } while (n < 0 && errno == EINTR);
+    // POLLHUP and POLLERR also mean that a read will not wait.
+    return n > 0;
+  }
+
+ private:
+  bool Fill() {
+    if (ended_) return false;
+    ssize_t n;
+    do {
+      n = read(fd_, buffer_.data(), buffer_.size());
+    } while (n < 0 && errno == EINTR);
+    if (n <= 0) {
+      ended_ = true;
+      return false;
+    }
+    next_ = 0;
+    end_ = static_cast<std::size_t>(n);
+    return true;
+  }
+
+  int fd_;
+  std::array<char, 4096> buffer_;
+  std::size_t next_ = 0, end_ = 0;
+  bool ended_ = false;
+};
+
+}  // namespace
+
+ScriptedBackend::ScriptedBackend(std::istream& in, std::ostream& out)
+    : in_(std::make_unique<StreamSource>(in)), out_(out) {}
+
+ScriptedBackend::ScriptedBackend(int fd, std::ostream& out)
+    : in_(std::make_unique<FdSource>(fd)), out_(out) {}
+
+ScriptedBackend::~ScriptedBackend() = default;
 
 std::string ScriptedBackend::Render(const Screen& screen) {
   std::string text;
@@ -33,23 +114,30 @@ int ScriptedBackend::Byte() {
     pending_.pop_front();
     return b;
   }
-  char c;
-  if (!in_.get(c)) return -1;
-  return static_cast<unsigned char>(c);
+  return in_->Read();
 }
 
-int ScriptedBackend::Peek() {
-  int b = Byte();
-  if (b >= 0) Unread(b);
-  return b;
+// The next byte when it is already waiting or comes within the time;
+// -1 otherwise, and at the end of input.
+int ScriptedBackend::Following(int milliseconds) {
+  if (pending_.empty() && !in_->Ready(milliseconds)) return -1;
+  return Byte();
 }
 
-bool ScriptedBackend::KeyWaiting() { return Peek() >= 0; }
+bool ScriptedBackend::KeyWaiting() {
+  int b = Following(0);
+  if (b < 0) return false;
+  Unread(b);
+  return true;
+}
 
 Key ScriptedBackend::EscapeSequence() {
-  if (Peek() != '[') return CharKey(keycode::kEscape);
-  Byte();
-  int final_byte = Byte();
+  int introducer = Following(kSequenceWaitMs);
+  if (introducer != '[') {
+    if (introducer >= 0) Unread(introducer);
+    return CharKey(keycode::kEscape);
+  }
+  int final_byte = Following(kSequenceWaitMs);
   switch (final_byte) {
     case 'A':
       return ExtendedKey(scan::kUp);
@@ -64,8 +152,8 @@ Key ScriptedBackend::EscapeSequence() {
     case 'F':
       return ExtendedKey(scan::kEnd);
     case '2': {
-      int second = Byte();
-      int tilde = Byte();
+      int second = Following(kSequenceWaitMs);
+      int tilde = second >= 0 ? Following(kSequenceWaitMs) : -1;
       if (second == '1' && tilde == '~') return ExtendedKey(scan::kF10);
       if (tilde >= 0) Unread(tilde);
       if (second >= 0) Unread(second);
@@ -84,9 +172,13 @@ Key ScriptedBackend::Utf8Letter(int lead) {
   std::string bytes(1, static_cast<char>(lead));
   int extra = (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : 0;
   for (int i = 0; i < extra; ++i) {
-    int next = Peek();
-    if (next < 0 || (next & 0xC0) != 0x80) break;
-    bytes += static_cast<char>(Byte());
+    int next = Following(kSequenceWaitMs);
+    if (next < 0) break;
+    if ((next & 0xC0) != 0x80) {
+      Unread(next);
+      break;
+    }
+    bytes += static_cast<char>(next);
   }
   std::size_t pos = 0;
   char32_t u = DecodeUtf8(bytes, pos);
@@ -100,9 +192,11 @@ Key ScriptedBackend::NextKey(const Screen&) {
   int b = Byte();
   if (b < 0) throw InputEnded();
   switch (b) {
-    case '\r':
-      if (Peek() == '\n') Byte();
+    case '\r': {
+      int next = Following(kLineFeedWaitMs);
+      if (next >= 0 && next != '\n') Unread(next);
       return CharKey(keycode::kEnter);
+    }
     case '\n':
       return CharKey(keycode::kEnter);
     case 0x7F:

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -11,9 +12,25 @@
 
 namespace platform {
 
+// Where the scripted keys come from.
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  // Next byte, or -1 at the end of input; blocks until one comes.
+  virtual int Read() = 0;
+  // True when Read would return at once (a byte or the end of input),
+  // after waiting at most `milliseconds` for that.
+  virtual bool Ready(int milliseconds) = 0;
+};
+
 class ScriptedBackend : public Backend {
  public:
-  ScriptedBackend(std::istream& in, std::ostream& out) : in_(in), out_(out) {}
+  // Keys from a stream that holds the whole input at once.
+  ScriptedBackend(std::istream& in, std::ostream& out);
+  // Keys from a file descriptor as they arrive, perhaps one at a time
+  // from a program that waits for each screen before its next key.
+  ScriptedBackend(int fd, std::ostream& out);
+  ~ScriptedBackend() override;
 
   void BeginWait(const Screen& screen) override;
   Key NextKey(const Screen& screen) override;
@@ -25,12 +42,12 @@ class ScriptedBackend : public Backend {
 
  private:
   int Byte();  // next byte or -1 at the end of input
-  int Peek();
+  int Following(int milliseconds);
   void Unread(int byte) { pending_.push_front(byte); }
   Key EscapeSequence();
   Key Utf8Letter(int lead);
 
-  std::istream& in_;
+  std::unique_ptr<ByteSource> in_;
   std::ostream& out_;
   std::deque<int> pending_;
   std::string last_dump_;

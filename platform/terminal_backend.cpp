@@ -12,7 +12,6 @@
 #include <cerrno>
 #include <clocale>
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <stdexcept>
@@ -25,7 +24,6 @@ namespace {
 
 constexpr auto kRenderInterval = std::chrono::milliseconds(33);  // about 30 screens a second
 constexpr int kEscapeDelayMs = 25;
-constexpr int kQuitStatus = 130;  // a shell's status after Ctrl-C
 
 // What a signal handler needs to give the terminal back without curses,
 // which is not safe inside a handler: the terminal's own reset strings,
@@ -153,20 +151,18 @@ void DefinePairs(Palette palette) {
 TerminalBackend::TerminalBackend() {
   if (g_in_use) throw std::logic_error("a terminal backend is already in use");
   UseUtf8Locale();
+  CheckTerminal();
   g_restore.have_modes = tcgetattr(STDIN_FILENO, &g_restore.modes) == 0;
   SaveHandlers();
   terminal_ = newterm(nullptr, stdout, stdin);
-  if (terminal_ == nullptr) {
-    const char* term = std::getenv("TERM");
-    throw std::runtime_error(std::string("Terminal inutilisable (TERM=") + (term ? term : "") +
-                             ").");
-  }
+  if (terminal_ == nullptr) throw TerminalUnusable("le terminal ne peut pas être initialisé");
   g_in_use = true;
   set_term(terminal_);
   raw();
   noecho();
   nonl();
   keypad(stdscr, TRUE);
+  DefineKeySequences();
   intrflush(stdscr, FALSE);
   set_escdelay(kEscapeDelayMs);
   // COLORS and COLOR_PAIRS are known once start_color has run.
@@ -186,11 +182,6 @@ void TerminalBackend::Shutdown() {
   delscreen(terminal_);
   terminal_ = nullptr;
   g_in_use = false;
-}
-
-[[noreturn]] void TerminalBackend::Quit() {
-  Shutdown();
-  std::exit(kQuitStatus);
 }
 
 bool TerminalBackend::TooSmall() const { return COLS < Screen::kCols || LINES < Screen::kRows; }
@@ -268,7 +259,7 @@ std::optional<Key> TerminalBackend::Take(int status, std::uint32_t value) {
   TerminalInput input = DecodeTerminalInput(status == KEY_CODE_YES, value);
   switch (input.kind) {
     case TerminalInput::Kind::kQuit:
-      Quit();
+      throw Interrupted();
     case TerminalInput::Kind::kResize:
       PrepareRestore(LINES);
       redraw_ = true;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/terminal_check.h"
 #include "platform/terminal_colours.h"
 #include "platform/terminal_keys.h"
 
@@ -22,7 +23,8 @@ class TerminalBackend : public Backend {
  public:
   // Takes over the terminal: UTF-8 locale, raw keys without echo, colours,
   // and signal handlers that give the terminal back on every way out.
-  // Throws std::runtime_error when the terminal cannot be used.
+  // Throws TerminalUnusable, with the terminal untouched, when it is not
+  // known or cannot place the cursor.
   TerminalBackend();
   ~TerminalBackend() override;
   TerminalBackend(const TerminalBackend&) = delete;
@@ -45,9 +47,9 @@ class TerminalBackend : public Backend {
   void DrawCells(const Screen& screen);
   void DrawTooSmall();
   bool TooSmall() const;
-  // The key to deliver for one read, if any; handles resize and Ctrl-C.
+  // The key to deliver for one read, if any; handles resize, and throws
+  // Interrupted on Ctrl-C.
   std::optional<Key> Take(int status, std::uint32_t value);
-  [[noreturn]] void Quit();
 
   ::screen* terminal_ = nullptr;
   Palette palette_ = Palette::kMonochrome;

@@ -28,6 +28,20 @@ constexpr KeyCodeEntry kKeyCodes[] = {
     {KEY_ENTER, {false, keycode::kEnter}},
 };
 
+struct SequenceEntry {
+  const char* sequence;
+  int code;
+};
+
+// The cursor-key forms of xterm and its kin in normal and application
+// mode, and the Home and End of the VT220 and rxvt families.
+constexpr SequenceEntry kSequences[] = {
+    {"\033[A", KEY_UP},    {"\033[B", KEY_DOWN}, {"\033[C", KEY_RIGHT}, {"\033[D", KEY_LEFT},
+    {"\033[H", KEY_HOME},  {"\033[F", KEY_END},  {"\033OA", KEY_UP},    {"\033OB", KEY_DOWN},
+    {"\033OC", KEY_RIGHT}, {"\033OD", KEY_LEFT}, {"\033OH", KEY_HOME},  {"\033OF", KEY_END},
+    {"\033[1~", KEY_HOME}, {"\033[4~", KEY_END}, {"\033[7~", KEY_HOME}, {"\033[8~", KEY_END},
+};
+
 constexpr std::uint32_t kCtrlC = 3;
 
 TerminalInput KeyInput(Key key) { return {Kind::kKey, key}; }
@@ -64,6 +78,10 @@ TerminalInput DecodeCharacter(std::uint32_t u) {
 
 TerminalInput DecodeTerminalInput(bool function_key, std::uint32_t value) {
   return function_key ? DecodeKeyCode(value) : DecodeCharacter(value);
+}
+
+void DefineKeySequences() {
+  for (const SequenceEntry& entry : kSequences) define_key(entry.sequence, entry.code);
 }
 
 }  // namespace platform

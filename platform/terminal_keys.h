@@ -19,4 +19,9 @@ struct TerminalInput {
 // (`function_key`), otherwise a Unicode character.
 TerminalInput DecodeTerminalInput(bool function_key, std::uint32_t value);
 
+// Teaches the current curses screen both common forms of the arrows,
+// Home and End (ESC [ x and ESC O x): many terminals send the first
+// whatever mode their description assumes.
+void DefineKeySequences();
+
 }  // namespace platform

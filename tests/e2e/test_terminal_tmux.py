@@ -1,4 +1,5 @@
 """The analyser in a real terminal: tmux at 80 x 25, keys typed, pane read back."""
+import itertools
 import os
 import shutil
 import subprocess
@@ -8,71 +9,140 @@ import time
 
 from e2e import check, main
 
-SESSION = f"telimor_e2e_{os.getpid()}"
+SERVERS = itertools.count()
 
 
-def tmux(*args):
-    return subprocess.run(["tmux", "-L", SESSION, *args], capture_output=True, text=True)
+class Terminal:
+    """A tmux server of its own: one 80 x 25 pane runs a shell command in a data folder."""
+
+    def __init__(self, shell_command):
+        self.session = f"telimor_e2e_{os.getpid()}_{next(SERVERS)}"
+        program = os.path.abspath(sys.argv[1])
+        self.folder = tempfile.mkdtemp(prefix="tmux_")
+        data = os.path.join(sys.argv[2], "telimor")
+        for name in os.listdir(data):
+            shutil.copy(os.path.join(data, name), self.folder)
+        self.status_file = os.path.join(self.folder, "status")
+        command = (f"cd {self.folder} && {shell_command.format(program=program)}; "
+                   f"echo $? > {self.status_file}; stty -a > {self.folder}/stty; sleep 30")
+        env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8", LC_ALL="C.UTF-8")
+        subprocess.run(["tmux", "-L", self.session, "-f", "/dev/null", "new-session", "-d", "-x",
+                        "80", "-y", "25", "-s", self.session, command], check=True, env=env)
+
+    def tmux(self, *args):
+        return subprocess.run(["tmux", "-L", self.session, *args], capture_output=True, text=True)
+
+    def keys(self, *names):
+        self.tmux("send-keys", "-t", self.session, *names)
+
+    def send_bytes(self, data):
+        """Types raw bytes, whatever the keypad mode of the pane."""
+        self.tmux("send-keys", "-t", self.session, "-H", *(f"{b:02x}" for b in data))
+
+    def pane(self, colours=False):
+        args = ["capture-pane", "-p", "-t", self.session] + (["-e"] if colours else [])
+        return self.tmux(*args).stdout
+
+    def flag(self, name):
+        return self.tmux("display", "-p", "-t", self.session, f"#{{{name}}}").stdout.strip()
+
+    def wait_for(self, text, timeout=10):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            screen = self.pane()
+            if text in screen:
+                return screen
+            time.sleep(0.1)
+        raise AssertionError(f"{text!r} never appeared; pane:\n{self.pane()}")
+
+    def marked_item(self):
+        for line in self.pane().split("\n"):
+            if "─►" in line:
+                return line.split("─►")[1].strip(" ║")
+        raise AssertionError(f"no marker; pane:\n{self.pane()}")
+
+    def status(self):
+        """The status of the pane's command once it ended."""
+        deadline = time.time() + 10
+        while not os.path.exists(self.status_file) and time.time() < deadline:
+            time.sleep(0.1)
+        time.sleep(0.3)
+        with open(self.status_file) as f:
+            return f.read().strip()
+
+    def check_restored(self):
+        with open(os.path.join(self.folder, "stty")) as f:
+            settings = f" {f.read()} "
+        check(" echo " in settings and " icanon " in settings, "terminal modes restored")
+        check(self.flag("cursor_flag") == "1", "cursor visible again")
+        check(self.flag("alternate_on") == "0", "back on the main screen")
+
+    def close(self):
+        self.tmux("kill-server")
+        shutil.rmtree(self.folder, ignore_errors=True)
 
 
-def pane(colours=False):
-    args = ["capture-pane", "-p", "-t", SESSION] + (["-e"] if colours else [])
-    return tmux(*args).stdout
+def test_menu_road(t):
+    screen = t.wait_for("Pour Continuer")
+    lines = screen.split("\n")
+    check(lines[13][29:51] == "ANALYSE D UN ENGRENAGE", "title caption in column 30")
+    check(lines[0].startswith("╔═══"), "double frame drawn with box characters")
+    t.keys("Space")
+    screen = t.wait_for("MENU PRINCIPAL")
+    lines = screen.split("\n")
+    check(lines[11][43:53] == "─► Analyse", "blinking marker on the first item")
+    check("Flèches, barre, + , -  et  RETURN" in lines[24], "key line with its accent")
+    coloured = t.pane(colours=True)
+    check("\x1b[5m" in coloured or ";5m" in coloured or ";5;" in coloured, "marker blinks")
+    t.keys("Down")
+    time.sleep(0.3)
+    check(t.pane().split("\n")[13][43:65] == "─► Option non possible", "Down moves the mark")
+    # The ESC [ forms count too, although the pane is in keypad mode.
+    for sequence, item in (("[A", "Analyse"), ("[F", "Quitter"), ("[H", "Analyse"),
+                           ("[B", "Option non possible"), ("[4~", "Quitter"),
+                           ("[1~", "Analyse")):
+        t.send_bytes(b"\x1b" + sequence.encode())
+        time.sleep(0.3)
+        check(t.marked_item() == item, f"ESC {sequence} puts the mark on {item}")
+    t.keys("F10")
+    t.wait_for("FIN")
+    t.keys("Enter")
+    check(t.status() == "0", "exit status 0")
+    t.check_restored()
 
 
-def wait_for(text, timeout=10):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        screen = pane()
-        if text in screen:
-            return screen
-        time.sleep(0.1)
-    raise AssertionError(f"{text!r} never appeared; pane:\n{pane()}")
+def test_ctrl_c(t):
+    t.wait_for("Pour Continuer")
+    t.keys("Space")
+    t.wait_for("MENU PRINCIPAL")
+    t.keys("C-c")
+    check(t.status() == "130", "Ctrl-C ends with a shell's status 130")
+    t.check_restored()
+
+
+def test_unusable_terminals(t):
+    t.wait_for("status=")
+    check(t.status() == "0", "the shell went on")
+    lines = [line for line in t.pane().split("\n") if line]
+    check(lines == ["BEFORE",
+                    "telimor : terminal inutilisable : type « bogus-term » inconnu.",
+                    "status=1",
+                    "telimor : terminal inutilisable : « dumb » ne sait pas placer le curseur.",
+                    "status=1"], f"one line each on an untouched terminal: {lines}")
+    t.check_restored()
 
 
 def test():
     if shutil.which("tmux") is None:
         raise AssertionError("tmux is not installed")
-    program = os.path.abspath(sys.argv[1])
-    folder = tempfile.mkdtemp(prefix="tmux_")
-    data = os.path.join(sys.argv[2], "telimor")
-    for name in os.listdir(data):
-        shutil.copy(os.path.join(data, name), folder)
-    status_file = os.path.join(folder, "status")
-    command = f"cd {folder} && {program}; echo $? > {status_file}; stty -a > {folder}/stty; sleep 30"
-    env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8", LC_ALL="C.UTF-8")
-    subprocess.run(["tmux", "-L", SESSION, "-f", "/dev/null", "new-session", "-d", "-x", "80",
-                    "-y", "25", "-s", SESSION, command], check=True, env=env)
-    try:
-        screen = wait_for("Pour Continuer")
-        lines = screen.split("\n")
-        check(lines[13][29:51] == "ANALYSE D UN ENGRENAGE", "title caption in column 30")
-        check(lines[0].startswith("╔═══"), "double frame drawn with box characters")
-        tmux("send-keys", "-t", SESSION, "Space")
-        screen = wait_for("MENU PRINCIPAL")
-        lines = screen.split("\n")
-        check(lines[11][43:53] == "─► Analyse", "blinking marker on the first item")
-        check("Flèches, barre, + , -  et  RETURN" in lines[24], "key line with its accent")
-        coloured = pane(colours=True)
-        check("\x1b[5m" in coloured or ";5m" in coloured or ";5;" in coloured, "marker blinks")
-        tmux("send-keys", "-t", SESSION, "Down")
-        time.sleep(0.3)
-        check(pane().split("\n")[13][43:65] == "─► Option non possible", "Down moves the mark")
-        tmux("send-keys", "-t", SESSION, "F10")
-        wait_for("FIN")
-        tmux("send-keys", "-t", SESSION, "Enter")
-        deadline = time.time() + 10
-        while not os.path.exists(status_file) and time.time() < deadline:
-            time.sleep(0.1)
-        time.sleep(0.3)
-        with open(status_file) as f:
-            check(f.read().strip() == "0", "exit status 0")
-        with open(os.path.join(folder, "stty")) as f:
-            settings = f.read()
-        check(" echo " in f" {settings} " and " icanon " in f" {settings} ", "terminal restored")
-    finally:
-        tmux("kill-server")
-        shutil.rmtree(folder, ignore_errors=True)
+    for run, command in ((test_menu_road, "{program}"), (test_ctrl_c, "{program}"),
+                         (test_unusable_terminals, "echo BEFORE; TERM=bogus-term {program}; "
+                          "echo status=$?; TERM=dumb {program}; echo status=$?")):
+        terminal = Terminal(command)
+        try:
+            run(terminal)
+        finally:
+            terminal.close()
 
 
 main(test)

@@ -35,6 +35,36 @@ TEST(Screen, WritingTheBottomRightCellScrollsTheWindowOnly) {
   EXPECT_EQ(s.WhereX(), 1);
 }
 
+TEST(Screen, EraseBackCrossesTheWrapAndStopsAtTheWindowStart) {
+  Screen s;
+  s.SetWindow(11, 5, 15, 7);  // 5 x 3
+  s.SetAttr(0x1F);
+  s.Write("abcdefg");
+  for (int i = 0; i < 3; ++i) s.EraseBack();
+  EXPECT_EQ(Text(s, 5, 11, 15), "abcd ");
+  EXPECT_EQ(Text(s, 6, 11, 12), "  ");
+  EXPECT_EQ(s.At(15, 5).attr, 0x1F);
+  EXPECT_EQ(s.WhereX(), 5);
+  EXPECT_EQ(s.WhereY(), 1);
+  s.Write("EFG");
+  EXPECT_EQ(Text(s, 5, 11, 15), "abcdE");
+  EXPECT_EQ(Text(s, 6, 11, 12), "FG");
+  for (int i = 0; i < 9; ++i) s.EraseBack();
+  EXPECT_EQ(Text(s, 5, 11, 15), "     ");
+  EXPECT_EQ(s.WhereX(), 1);
+  EXPECT_EQ(s.WhereY(), 1);
+}
+
+TEST(Screen, EraseBackAfterAScrollTakesTheBottomRightCellWithoutScrolling) {
+  Screen s;
+  s.SetWindow(1, 2, 4, 3);
+  s.Write("abcdefgh");  // scrolled: "efgh" on the first row, cursor below it
+  s.EraseBack();
+  EXPECT_EQ(Text(s, 2, 1, 4), "efg ");
+  EXPECT_EQ(s.WhereX(), 4);
+  EXPECT_EQ(s.WhereY(), 1);
+}
+
 TEST(Screen, LineEndAtTheBottomRowScrolls) {
   Screen s;
   s.SetWindow(1, 1, 10, 2);
