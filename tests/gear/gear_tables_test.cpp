@@ -92,25 +92,30 @@ TEST_F(GearTables, IndexZeroAsksBothLimitsAndDerivesTheStrengths) {
 }
 
 TEST_F(GearTables, TypedLimitThatIsNotAPositiveNumberIsAskedAgain) {
-  Keys("abc\r\r-5\r0.0\r140\r0\r30\r12\r24\r");
+  Keys("abc\r\r-5\r0.0\r140\r0\r1e400\r1001\r30\r12\r24\r");
   GearData g;
   EnduranceLimits(g);
   EXPECT_EQ(g.sigHlim1, 140);
   EXPECT_EQ(g.sigFlim1, 30);
   EXPECT_EQ(g.sigHlim2, 12);
   EXPECT_EQ(g.sigFlim2, 24);
-  const std::string refusal = "La limite d'endurance doit être un nombre positif";
-  EXPECT_EQ(Rows(1, 9), (std::vector<std::string>{
-                            "Limite d'endurance à la pression (daN/mm2) (pignon): abc",
-                            refusal,
-                            "Limite d'endurance à la pression (daN/mm2) (pignon):",
-                            "-5",
-                            refusal,
-                            "Limite d'endurance à la pression (daN/mm2) (pignon): 0.0",
-                            refusal,
-                            "Limite d'endurance à la pression (daN/mm2) (pignon): 140",
-                            "Limite d'endurance à la rupture (pignon): 0",
-                        }));
+  const std::string refusal = "La limite d'endurance doit être positive et au plus 1000 daN/mm2";
+  EXPECT_EQ(Rows(1, 14), (std::vector<std::string>{
+                             "Limite d'endurance à la pression (daN/mm2) (pignon): abc",
+                             refusal,
+                             "Limite d'endurance à la pression (daN/mm2) (pignon):",
+                             "-5",
+                             refusal,
+                             "Limite d'endurance à la pression (daN/mm2) (pignon): 0.0",
+                             refusal,
+                             "Limite d'endurance à la pression (daN/mm2) (pignon): 140",
+                             "Limite d'endurance à la rupture (pignon): 0",
+                             refusal,
+                             "Limite d'endurance à la rupture (pignon): 1e400",
+                             "Nombre trop grand",
+                             "Limite d'endurance à la rupture (pignon): 1001",
+                             refusal,
+                         }));
   EXPECT_EQ(Colour(1, 2), 12) << "refusal in light red";
   EXPECT_EQ(Colour(1, 3), 15) << "then white again";
 }
