@@ -117,6 +117,22 @@ TEST_F(GeometryEntryTest, CentreDistanceThatOverlapsTheBaseCirclesIsRefused) {
   EXPECT_TRUE(Trimmed(refusal + 3).starts_with("Somme des déports x1+x2="));
 }
 
+// Past twice the reference centre distance (a0 = 105 mm) the proposal loses its meaning,
+// and a number no real can hold is not taken for a word.
+TEST_F(GeometryEntryTest, CentreDistanceTooLargeIsRefusedWithTheLargestAccepted) {
+  Keys("\r\r\r\r\r\r1" + std::string(41, '0') + "\r1e400\r210\r");
+  EXPECT_THROW(GeometryEntry(g_, Variant::Analyser), platform::InputEnded);
+  const int refusal = RowStarting("Entraxe trop grand : au plus 210.000 mm");
+  ASSERT_NE(refusal, 0);
+  EXPECT_EQ(Colour(1, refusal), 12);
+  EXPECT_EQ(Trimmed(refusal + 2), "r répondre à cette question1e400");
+  EXPECT_EQ(Trimmed(refusal + 3), "Nombre trop grand");
+  EXPECT_EQ(Colour(1, refusal + 3), 12);
+  EXPECT_EQ(Trimmed(refusal + 5), "r répondre à cette question210");
+  EXPECT_TRUE(Trimmed(refusal + 6).starts_with("Somme des déports x1+x2="));
+  EXPECT_FALSE(Logged("nan"));
+}
+
 TEST_F(GeometryEntryTest, OnlyOAndCapitalOEndTheDialogue) {
   const struct {
     const char* answer;
