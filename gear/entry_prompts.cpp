@@ -1,8 +1,6 @@
 // Prompts the entry dialogues share.
 #include "gear/entry_prompts.h"
 
-#include <optional>
-
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "toolkit/numeric_entry.h"
@@ -28,13 +26,37 @@ void ShowRefusal(std::string_view message) {
   toolkit::ShowRefusal(platform::Cp437FromUtf8(message));
 }
 
+std::optional<double> ReadTypedNumber(std::string_view not_a_number) {
+  const toolkit::NumberWord word = toolkit::ReadNumberLine();
+  switch (word.kind) {
+    case toolkit::NumberWord::Kind::Number:
+      return word.value;
+    case toolkit::NumberWord::Kind::TooLarge:
+      toolkit::ShowRefusal(toolkit::kTooLarge);
+      return std::nullopt;
+    case toolkit::NumberWord::Kind::NotANumber:
+      break;
+  }
+  ShowRefusal(not_a_number);
+  return std::nullopt;
+}
+
 double AskNumber(std::string_view label, const FieldRule& rule) {
   for (;;) {
     platform::Write(label);
-    const std::optional<double> typed = toolkit::ReadNumberLine();
-    if (typed && rule.accepts(*typed)) return *typed;
+    const std::optional<double> typed = ReadTypedNumber(rule.message);
+    if (!typed) continue;
+    if (rule.accepts(*typed)) return *typed;
     ShowRefusal(rule.message);
   }
+}
+
+bool PassRefused(const std::optional<std::string>& message) {
+  if (!message) return false;
+  platform::WriteLine();
+  ShowRefusal(*message);
+  toolkit::WaitForEnter();
+  return true;
 }
 
 bool Confirmed() {

@@ -2,11 +2,13 @@
 // from them.
 #include "gear/gear_tables.h"
 
+#include <cstddef>
 #include <string_view>
 
 #include "gear/entry_prompts.h"
 #include "gear/gear_math.h"
 #include "platform/cp437.h"
+#include "platform/file_error.h"
 #include "platform/number_reader.h"
 
 namespace gear {
@@ -32,8 +34,14 @@ constexpr GearMaterial kGears[] = {
      "Limite d'endurance à la rupture (roue): "},
 };
 
-constexpr FieldRule kEnduranceLimit{[](double v) { return v > 0; },
-                                    "La limite d'endurance doit être un nombre positif"};
+constexpr FieldRule kEnduranceLimit{
+    [](double v) { return v > 0 && v <= kMaxEnduranceLimit; },
+    "La limite d'endurance doit être positive et au plus 1000 daN/mm2"};
+
+// Pitting strength coefficient, bending strength and endurance limit must be positive; the
+// material factor is the optimiser's and not checked here.
+constexpr TableShape kMaterialShape{kMaterialRows, 4, 0b0111};
+constexpr TableShape kMachineShape{kMachineClasses, kMachineClasses, 0b111};
 
 void TypedLimits(GearData& g, const GearMaterial& m) {
   g.*m.sigHlim = AskNumber(platform::Cp437FromUtf8(m.pressure_label), kEnduranceLimit);
@@ -62,17 +70,43 @@ MachineTable& Machines() {
   return table;
 }
 
+std::vector<double> ReadTable(const std::string& name, const TableShape& shape) {
+  platform::NumberReader reader = platform::NumberReader::Open(name);
+  const int count = shape.rows * shape.columns;
+  std::vector<double> cells;
+  cells.reserve(static_cast<std::size_t>(count));
+  while (static_cast<int>(cells.size()) < count && !reader.AtEnd()) cells.push_back(reader.Real());
+  if (static_cast<int>(cells.size()) < count) {
+    throw platform::FileError(
+        name, platform::Cp437FromUtf8("table incomplète : " + std::to_string(cells.size()) +
+                                      " nombres lus sur " + std::to_string(count)));
+  }
+  for (int i = 0; i < count; ++i) {
+    const int column = i % shape.columns;
+    // Written so that a value that is not a number is refused as well.
+    if ((shape.positive_columns >> column & 1) && !(cells[static_cast<std::size_t>(i)] > 0)) {
+      throw platform::FileError(
+          name, platform::Cp437FromUtf8("valeur nulle ou négative : ligne " +
+                                        std::to_string(i / shape.columns + 1) + ", colonne " +
+                                        std::to_string(column + 1)));
+    }
+  }
+  return cells;
+}
+
 void LoadMaterialTable() {
-  platform::NumberReader reader = platform::NumberReader::Open("materiau.don");
+  const std::vector<double> cells = ReadTable("materiau.don", kMaterialShape);
+  auto cell = cells.begin();
   for (auto& row : Materials()) {
-    for (double& cell : row) cell = reader.Real();
+    for (double& value : row) value = *cell++;
   }
 }
 
 void LoadMachineTable() {
-  platform::NumberReader reader = platform::NumberReader::Open("machine.ini");
+  const std::vector<double> cells = ReadTable("machine.ini", kMachineShape);
+  auto cell = cells.begin();
   for (auto& row : Machines()) {
-    for (double& cell : row) cell = reader.Real();
+    for (double& value : row) value = *cell++;
   }
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "gear/gear_data.h"
 
@@ -10,6 +12,8 @@ namespace gear {
 
 inline constexpr int kMaterialRows = 32;
 inline constexpr int kMachineClasses = 3;
+// A typed endurance limit above this (daN/mm2) is no steel's.
+inline constexpr double kMaxEnduranceLimit = 1000;
 
 // One row a material: pitting strength coefficient, bending strength (daN/mm2), endurance
 // limit for contact pressure (daN/mm2), material factor (used by the optimiser only).
@@ -19,14 +23,30 @@ using MaterialTable = std::array<std::array<double, 4>, kMaterialRows>;
 // from 1 (uniform) to 3 (heavy shocks).
 using MachineTable = std::array<std::array<double, kMachineClasses>, kMachineClasses>;
 
+// The layout of a table file: rows of numbers, and the columns that hold limits or factors
+// which must be positive (bit c - 1 for column c).
+struct TableShape {
+  int rows;
+  int columns;
+  unsigned positive_columns;
+};
+
+// Reads the rows × columns numbers of a table file of the current directory, row after row
+// in any layout. A file with fewer numbers ("table incomplète : 17 nombres lus sur 128") or
+// with a value at or below zero in a positive column ("valeur nulle ou négative : ligne 3,
+// colonne 2") is refused: there are no built-in tables to fall back on. Throws
+// platform::FileError.
+std::vector<double> ReadTable(const std::string& name, const TableShape& shape);
+
 // The program's tables, as last loaded.
 MaterialTable& Materials();
 MachineTable& Machines();
 
-// Reads materiau.don (128 numbers, row after row) into Materials(). Throws
-// platform::FileError.
+// Reads materiau.don (128 numbers, row after row; the first three columns positive) into
+// Materials(). Throws platform::FileError.
 void LoadMaterialTable();
-// Reads machine.ini (9 numbers, row after row) into Machines(). Throws platform::FileError.
+// Reads machine.ini (9 positive numbers, row after row) into Machines(). Throws
+// platform::FileError.
 void LoadMachineTable();
 
 // True for 0 (the endurance limits are typed) and for an index that rounds, halves away
@@ -36,9 +56,9 @@ bool IsMaterialIndex(double index);
 bool IsMachineClass(double value);
 
 // For the pinion, then the wheel: index 0 asks the two endurance limits at the keyboard
-// (again until a positive number is typed) and derives kHlim and sigFE from them; any other
-// index copies kHlim, sigFE and sigHlim from its row. Both indices must pass
-// IsMaterialIndex.
+// (again until a positive number of at most kMaxEnduranceLimit is typed) and derives kHlim and
+// sigFE from them; any other index copies kHlim, sigFE and sigHlim from its row. Both indices must
+// pass IsMaterialIndex.
 void EnduranceLimits(GearData& g);
 
 // Ka for two machine classes that pass IsMachineClass.

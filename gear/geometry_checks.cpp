@@ -1,13 +1,30 @@
-// Refusal of geometry inputs for which the calculation has no finite result.
+// Refusal of geometry inputs for which the calculation has no finite result, and of a pass
+// whose calculated results a page could not show.
 #include "gear/geometry_checks.h"
 
 #include <cmath>
 
 #include "gear/gear_math.h"
 #include "gear/geometry_calculation.h"
+#include "gear/interference.h"
 #include "gear/shift_proposal.h"
+#include "platform/number_format.h"
 
 namespace gear {
+namespace {
+
+constexpr ShownResult kGeometryResults[] = {
+    {&GearData::alphaw, "alphaw"}, {&GearData::mw, "mw"},      {&GearData::aw, "aw"},
+    {&GearData::dw1, "dw1"},       {&GearData::dw2, "dw2"},    {&GearData::betaw, "betaw"},
+    {&GearData::epsalpha, "εα"},   {&GearData::epsbeta, "εβ"}, {&GearData::epsgamma, "εγ"},
+    {&GearData::gT1, "gT1"},       {&GearData::gT2, "gT2"},
+};
+
+std::string Undefined(std::string_view symbol) {
+  return std::string(symbol) + " n'est pas défini pour ces données";
+}
+
+}  // namespace
 
 // The comparisons are written so that a value that is not a number is refused too.
 std::string CheckGeometryInput(const GearData& input, Variant variant) {
@@ -35,7 +52,35 @@ std::string CheckCentreDistance(const GearData& g, double entraxe) {
   if (!std::isfinite(SumOfShifts(g, entraxe))) {
     return "Entraxe trop petit : les cercles de base se chevauchent";
   }
+  // Twice the reference centre distance always lies above the base circles' sum.
+  const double largest = 2 * (g.Z1 + g.Z2) * g.mno / (2 * std::cos(Radians(g.beta)));
+  if (!(entraxe <= largest)) {
+    return "Entraxe trop grand : au plus " + platform::FormatFixed(largest, 1, 3) + " mm";
+  }
   return "";
+}
+
+std::optional<std::string> FirstUndefined(const GearData& g, std::span<const ShownResult> results) {
+  for (const ShownResult& result : results) {
+    if (!std::isfinite(g.*result.field)) return Undefined(result.symbol);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> UndefinedGeometry(const GearData& g) {
+  if (auto message = FirstUndefined(g, kGeometryResults)) return message;
+  // The interference verdicts and the envelope volume are worked out by the page itself.
+  if (!std::isfinite(ApproachInterferenceValue(g)) || !std::isfinite(RecessInterferenceValue(g)))
+    return "L'interférence n'est pas définie pour ces données";
+  const double reference = g.mno * g.Z1;
+  if (!std::isfinite(reference * reference * g.b)) return Undefined("Vol1");
+  return std::nullopt;
+}
+
+std::optional<std::string> UndefinedGeometryResult(const GearData& input, Variant variant) {
+  GearData g = input;
+  GeometryCalculation(g, variant);
+  return UndefinedGeometry(g);
 }
 
 }  // namespace gear

@@ -37,20 +37,27 @@ constexpr DialogueTexts kTexts[] = {
     {"Attention !! u=z2/z1 et z2>z1", "Rapport de réduction : u= ", "", "ZORMELD propose x1="},
 };
 
-// Each rule keeps out a value for which the geometry has no finite result.
-constexpr FieldRule kTeeth{[](double z) { return z > 0; }, "Le nombre de dents doit être positif"};
+// Each rule keeps out a value for which the geometry has no finite result, and each upper
+// bound one that no gear has, whose digits would push the result pages off their lines.
+constexpr FieldRule kTeeth{[](double z) { return z >= 1 && z <= 1000; },
+                           "Le nombre de dents doit être entre 1 et 1000"};
 // The split curves of the shift proposal start at u = 1, and the analyser expects z2 > z1.
-constexpr FieldRule kRatio{[](double u) { return u >= 1; },
-                           "Le rapport u doit être au moins égal à 1"};
-constexpr FieldRule kModule{[](double m) { return m > 0; }, "Le module doit être positif"};
+constexpr FieldRule kRatio{[](double u) { return u >= 1 && u <= 1000; },
+                           "Le rapport u doit être entre 1 et 1000"};
+constexpr FieldRule kModule{[](double m) { return m > 0 && m <= 100; },
+                            "Le module doit être positif et au plus 100 mm"};
 constexpr FieldRule kPressureAngle{[](double a) { return a > 0 && a < 90; },
                                    "L'angle de pression doit être entre 0 et 90 degrés"};
 constexpr FieldRule kHelixAngle{[](double b) { return std::abs(b) < 90; },
                                 "L'angle d'inclinaison doit être entre -90 et 90 degrés"};
 // A shift above -1 keeps the tip circle above the base circle.
-constexpr FieldRule kShift{[](double x) { return x > -1; }, "Le déport doit être supérieur à -1"};
-constexpr FieldRule kSpeed{[](double n) { return n > 0; },
-                           "La vitesse de rotation doit être positive"};
+constexpr FieldRule kShift{[](double x) { return x > -1 && x <= 10; },
+                           "Le déport doit être supérieur à -1 et au plus 10"};
+// A face width of zero carries no load.
+constexpr FieldRule kWidth{[](double k) { return k > 0 && k <= 100; },
+                           "Le coefficient de largeur doit être positif et au plus 100"};
+constexpr FieldRule kSpeed{[](double n) { return n > 0 && n <= 1e6; },
+                           "La vitesse de rotation doit être positive et au plus 1000000 tr/mn"};
 
 std::string Cp(std::string_view utf8) { return platform::Cp437FromUtf8(utf8); }
 
@@ -79,17 +86,15 @@ void AskShifts(GearData& g, int decimals) {
   AskField("                x2= ", 1, decimals, g.x2, kShift);
 }
 
-// The centre distance to reach must lie above the reference one and leave the base circles
-// apart; a word that is not a number is refused and asked again.
+// The centre distance to reach must lie above the reference one, leave the base circles
+// apart and stay within twice the reference one; a word that is not a number is refused and
+// asked again.
 double AskCentreDistance(const GearData& g, const DialogueTexts& texts) {
   for (;;) {
     platform::Write("Entraxe à atteindre en mm (> mno*(z1+z2)/2): "_cp);
     platform::Write(Cp(texts.centre_distance_note));
-    const std::optional<double> entraxe = toolkit::ReadNumberLine();
-    if (!entraxe) {
-      ShowRefusal("L'entraxe doit être un nombre");
-      continue;
-    }
+    const std::optional<double> entraxe = ReadTypedNumber("L'entraxe doit être un nombre");
+    if (!entraxe) continue;
     if (!(g.mno * (g.Z1 + g.Z2) / 2 < *entraxe)) continue;
     const std::string error = CheckCentreDistance(g, *entraxe);
     if (error.empty()) return *entraxe;
@@ -128,7 +133,7 @@ void AskGeometryFields(GearData& g, Variant variant, GeometryDialogue dialogue) 
       ShowShiftProposal(g, texts);
       AskShifts(g, 3);
     }
-    toolkit::AskReal("Coefficient de largeur : K= ", 2, 0, g.K);
+    AskField("Coefficient de largeur : K= ", 2, 0, g.K, kWidth);
     AskField("Vitesse de rotation du pignon en tr/mn : N1= ", 6, 4, g.N1, kSpeed);
     const std::string error = CheckGeometryInput(g, variant);
     if (error.empty()) return;
@@ -141,7 +146,7 @@ void GeometryEntry(GearData& g, Variant variant) {
   do {
     platform::WriteLine();
     AskGeometryFields(g, variant, GeometryDialogue::Geometry);
-  } while (!Confirmed());
+  } while (PassRefused(UndefinedGeometryResult(g, variant)) || !Confirmed());
   SaveGeoFile(g, variant);
 }
 

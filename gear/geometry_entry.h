@@ -7,8 +7,10 @@
 namespace gear {
 
 // Asks the geometry inputs with the values of geo.don as defaults, pass after pass until
-// one is confirmed, then writes geo.don. The optimiser's form asks u instead of Z2 and has
-// no centre distance and no proposal of shifts. Throws platform::FileError.
+// one is confirmed, then writes geo.don. A pass for which a result of the geometry pages is
+// not finite is refused before the confirmation, so geo.don never holds one. The
+// optimiser's form asks u instead of Z2 and has no centre distance and no proposal of
+// shifts. Throws platform::FileError.
 void GeometryEntry(GearData& g, Variant variant);
 
 // The two dialogues that ask the geometry, whose texts differ in a few details.

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "gear/gear_math.h"
 #include "gear/geo_file.h"
 #include "platform/number_format.h"
 #include "platform/number_reader.h"
@@ -36,10 +37,16 @@ bool EndsLine(std::size_t position) { return position != 2 && position != 3; }
 
 }  // namespace
 
+std::uint8_t QualityGrade(double quality) {
+  const double grade = RoundHalfAway(quality);
+  // Written so that a value that is not a number gives 0 as well.
+  return grade >= 0 && grade <= 255 ? static_cast<std::uint8_t>(grade) : 0;
+}
+
 void LoadPuiFile(GearData& g, Variant variant) {
   platform::NumberReader reader = platform::NumberReader::Open(kPuiFile);
   for (double GearData::*field : LeadingFields(variant)) g.*field = reader.Real();
-  g.Q = static_cast<std::uint8_t>(reader.Integer());
+  g.Q = QualityGrade(reader.Real());
   for (double GearData::*field : kTrailingFields) g.*field = reader.Real();
 }
 

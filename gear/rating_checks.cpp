@@ -1,7 +1,12 @@
 // Checks, before the rating runs, of the inputs that would leave a factor undefined.
 #include "gear/rating_checks.h"
 
+#include <cmath>
 #include <string_view>
+
+#include "gear/geometry_calculation.h"
+#include "gear/geometry_checks.h"
+#include "gear/rating_steps.h"
 
 namespace gear {
 namespace {
@@ -50,7 +55,46 @@ constexpr Rule kRules[] = {
      "Facteur de forme de la roue nul : augmenter x2"},
 };
 
+// Every factor and admissible value of the power pages, in page order.
+constexpr ShownResult kRatingResults[] = {
+    {&GearData::Zh, "Zh"},           {&GearData::Zpsi, "Zpsi"},     {&GearData::Zbeta, "Zbeta"},
+    {&GearData::Zn1, "Zn1"},         {&GearData::Zn2, "Zn2"},       {&GearData::Zl1, "Zl1"},
+    {&GearData::Zl2, "Zl2"},         {&GearData::Zv1, "Zv1"},       {&GearData::Zv2, "Zv2"},
+    {&GearData::Zr1, "Zr1"},         {&GearData::Zr2, "Zr2"},       {&GearData::Zw, "Zw"},
+    {&GearData::Kv, "Kv"},           {&GearData::Kr, "Kr"},         {&GearData::Khb, "Khb"},
+    {&GearData::Kha, "Kha"},         {&GearData::Ypsi, "Ypsi"},     {&GearData::Ybeta, "Ybeta"},
+    {&GearData::Yfa1, "Yfa1"},       {&GearData::Yfa2, "Yfa2"},     {&GearData::Ysa1, "Ysa1"},
+    {&GearData::Ysa2, "Ysa2"},       {&GearData::Ynt1, "Ynt1"},     {&GearData::Ynt2, "Ynt2"},
+    {&GearData::Yrrelt, "Yrrelt"},   {&GearData::Yx, "Yx"},         {&GearData::Ysrelt1, "Ysrelt1"},
+    {&GearData::Ysrelt2, "Ysrelt2"}, {&GearData::FadmH1, "FadmH1"}, {&GearData::FadmH2, "FadmH2"},
+    {&GearData::CadmH1, "CadmH1"},   {&GearData::CadmH2, "CadmH2"}, {&GearData::PadmH1, "PadmH1"},
+    {&GearData::PadmH2, "PadmH2"},   {&GearData::FadmF1, "FadmF1"}, {&GearData::FadmF2, "FadmF2"},
+    {&GearData::CadmF1, "CadmF1"},   {&GearData::CadmF2, "CadmF2"}, {&GearData::PadmF1, "PadmF1"},
+    {&GearData::PadmF2, "PadmF2"},
+};
+
+// The contact ratio factor takes the root of 4 - εα: a pair with four or more teeth in
+// contact has none, the one cause worth naming.
+constexpr double kMaxContactRatio = 4;
+
 }  // namespace
+
+std::optional<std::string> UndefinedRatingResult(const GearData& input, Variant variant) {
+  GearData g = input;
+  GeometryCalculation(g, variant);
+  if (auto message = UndefinedGeometry(g)) return message;
+  RunRatingSteps(g, variant);
+  if (!std::isfinite(g.Zpsi) && g.epsalpha >= kMaxContactRatio) {
+    return "Zpsi n'est pas défini : rapport de conduite εα ≥ 4";
+  }
+  return FirstUndefined(g, kRatingResults);
+}
+
+std::optional<std::string> RatingPassError(const GearData& g, Variant variant) {
+  std::string error = RatingInputError(g, variant);
+  if (!error.empty()) return error;
+  return UndefinedRatingResult(g, variant);
+}
 
 std::string RatingInputError(const GearData& g, Variant variant) {
   for (const Rule& rule : kRules) {

@@ -14,11 +14,22 @@ NumberReader NumberReader::Open(const std::string& name) {
   return NumberReader(name, ReadTextFile(name));
 }
 
+namespace {
+
+bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
+
+}  // namespace
+
+bool NumberReader::AtEnd() const {
+  for (std::size_t i = pos_; i < content_.size(); ++i)
+    if (!Blank(content_[i])) return false;
+  return true;
+}
+
 std::string NumberReader::NextToken() {
-  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; };
-  while (pos_ < content_.size() && blank(content_[pos_])) ++pos_;
+  while (pos_ < content_.size() && Blank(content_[pos_])) ++pos_;
   std::size_t start = pos_;
-  while (pos_ < content_.size() && !blank(content_[pos_])) ++pos_;
+  while (pos_ < content_.size() && !Blank(content_[pos_])) ++pos_;
   ++count_;
   return content_.substr(start, pos_ - start);
 }

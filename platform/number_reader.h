@@ -20,6 +20,8 @@ class NumberReader {
   double Real();
   // Next whole number.
   long Integer();
+  // True when nothing but blanks and line ends is left to read.
+  bool AtEnd() const;
 
  private:
   std::string NextToken();

@@ -127,9 +127,23 @@ TEST_F(EntryFiles, PuiFileReadsBackEveryNumber) {
   LoadPuiFile(optimiser, Variant::Optimiser);
   EXPECT_EQ(optimiser.u, 50);
   EXPECT_EQ(optimiser.visc50, 68) << "the numbers after Q stay in step";
+}
 
-  WriteBytes("pui.don", "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 7.5 19 20");
-  EXPECT_THROW(LoadPuiFile(g, Variant::Analyser), platform::FileError) << "Q must be whole";
+// Q is read as a number and rounded as when typed; a value that is no byte must not narrow
+// to a grade the checks accept (263 would be 7), so it comes back as 0, which they refuse.
+TEST_F(EntryFiles, PuiFileQualityIsReadAsANumber) {
+  const struct {
+    const char* q;
+    int grade;
+  } cases[] = {{"7", 7}, {"7.5", 8}, {"7.4", 7}, {"255", 255}, {"263", 0}, {"-1", 0}, {"1e300", 0}};
+  for (const auto& c : cases) {
+    WriteBytes("pui.don",
+               std::string("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 ") + c.q + " 19 20");
+    GearData g;
+    LoadPuiFile(g, Variant::Analyser);
+    EXPECT_EQ(g.Q, c.grade) << c.q;
+    EXPECT_EQ(g.visc50, 19) << c.q;
+  }
 }
 
 }  // namespace

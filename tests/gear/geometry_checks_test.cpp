@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "gear/gear_math.h"
 #include "gear/geometry_calculation.h"
 #include "gear/interference.h"
+#include "gear/shift_proposal.h"
 #include "tests/gear/gear_pair.h"
 
 namespace gear {
@@ -111,11 +114,53 @@ TEST(CheckGeometryInput, AcceptedInputsGiveFiniteGeometry) {
   EXPECT_GT(accepted, 0);
 }
 
-TEST(CheckCentreDistance, RefusesADistanceInsideTheBaseCircles) {
+TEST(CheckCentreDistance, RefusesADistanceInsideTheBaseCirclesOrPastTwiceTheReference) {
   // Steep helix: 65 mm passes the reference test (above 60) but the base radii add to 70.75.
   const GearData g = Pair({.Z1 = 20, .Z2 = 40, .beta = 40});
   EXPECT_EQ(CheckCentreDistance(g, 65), "Entraxe trop petit : les cercles de base se chevauchent");
   EXPECT_EQ(CheckCentreDistance(g, 71), "");
+  // a0 = 60 / cos 40° = 78.324 mm.
+  EXPECT_EQ(CheckCentreDistance(g, 156.64), "");
+  EXPECT_EQ(CheckCentreDistance(g, 156.65), "Entraxe trop grand : au plus 156.649 mm");
+  EXPECT_EQ(CheckCentreDistance(g, 1e41), "Entraxe trop grand : au plus 156.649 mm");
+}
+
+// Teeth, ratio and module at their bounds, with centre distances the dialogue accepts: the
+// sum and the split shown are numbers (the proposal once read "x1=-nan").
+TEST(CheckCentreDistance, AcceptedDistancesGiveAFiniteProposal) {
+  int accepted = 0;
+  for (double Z1 : {1.0, 17.0, 1000.0})
+    for (double Z2 : {1.0, 60.0, 1000.0})
+      for (double u : {1.0, 2.5, 1000.0})
+        for (double mno : {0.001, 100.0})
+          for (double alpha : {0.5, 20.0, 89.5})
+            for (double beta : {-89.5, 0.0, 60.0})
+              for (double factor : {0.5, 1.0 + 1e-9, 1.01, 1.5, 1.99, 2.0, 2.01}) {
+                GearData g = Pair({.Z1 = Z1, .Z2 = Z2, .mno = mno, .alpha = alpha, .beta = beta});
+                g.u = u;
+                const double entraxe = factor * g.mno * (Z1 + Z2) / 2 / std::cos(Radians(beta));
+                if (!(g.mno * (Z1 + Z2) / 2 < entraxe)) continue;
+                if (!CheckCentreDistance(g, entraxe).empty()) continue;
+                ++accepted;
+                const double sumx = SumOfShifts(g, entraxe);
+                const ShiftProposal proposal = ProposeShifts(g, sumx);
+                ASSERT_TRUE(std::isfinite(sumx) && std::isfinite(proposal.x1) &&
+                            std::isfinite(proposal.x2))
+                    << Z1 << " " << Z2 << " " << u << " " << mno << " " << alpha << " " << beta
+                    << " " << factor;
+              }
+  EXPECT_GT(accepted, 0);
+}
+
+TEST(UndefinedGeometry, NamesAResultOrAVerdictThatIsNotANumber) {
+  GearData g = Pair({.Z1 = 20, .Z2 = 40});
+  EXPECT_EQ(UndefinedGeometryResult(g, Variant::Analyser), std::nullopt);
+  GeometryCalculation(g, Variant::Analyser);
+  g.epsbeta = std::nan("");
+  EXPECT_EQ(UndefinedGeometry(g), "εβ n'est pas défini pour ces données");
+  g.epsbeta = 0;
+  g.alphawt = 0;  // the interference tests divide by sin alphawt
+  EXPECT_EQ(UndefinedGeometry(g), "L'interférence n'est pas définie pour ces données");
 }
 
 }  // namespace

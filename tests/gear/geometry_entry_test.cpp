@@ -117,6 +117,22 @@ TEST_F(GeometryEntryTest, CentreDistanceThatOverlapsTheBaseCirclesIsRefused) {
   EXPECT_TRUE(Trimmed(refusal + 3).starts_with("Somme des déports x1+x2="));
 }
 
+// Past twice the reference centre distance (a0 = 105 mm) the proposal loses its meaning,
+// and a number no real can hold is not taken for a word.
+TEST_F(GeometryEntryTest, CentreDistanceTooLargeIsRefusedWithTheLargestAccepted) {
+  Keys("\r\r\r\r\r\r1" + std::string(41, '0') + "\r1e400\r210\r");
+  EXPECT_THROW(GeometryEntry(g_, Variant::Analyser), platform::InputEnded);
+  const int refusal = RowStarting("Entraxe trop grand : au plus 210.000 mm");
+  ASSERT_NE(refusal, 0);
+  EXPECT_EQ(Colour(1, refusal), 12);
+  EXPECT_EQ(Trimmed(refusal + 2), "r répondre à cette question1e400");
+  EXPECT_EQ(Trimmed(refusal + 3), "Nombre trop grand");
+  EXPECT_EQ(Colour(1, refusal + 3), 12);
+  EXPECT_EQ(Trimmed(refusal + 5), "r répondre à cette question210");
+  EXPECT_TRUE(Trimmed(refusal + 6).starts_with("Somme des déports x1+x2="));
+  EXPECT_FALSE(Logged("nan"));
+}
+
 TEST_F(GeometryEntryTest, OnlyOAndCapitalOEndTheDialogue) {
   const struct {
     const char* answer;
@@ -160,28 +176,46 @@ TEST_F(GeometryEntryTest, FileIsWrittenOnlyAfterConfirmation) {
 }
 
 // A value refused where it is typed is asked again; Enter then keeps the previous value.
+// The upper bounds keep the result pages on their lines.
 TEST_F(GeometryEntryTest, FieldsThatMakeTheGeometryMeaninglessAreRefusedWhereTyped) {
+  const std::string teeth = "Le nombre de dents doit être entre 1 et 1000";
+  const std::string ratio = "Le rapport u doit être entre 1 et 1000";
+  const std::string module = "Le module doit être positif et au plus 100 mm";
+  const std::string shift = "Le déport doit être supérieur à -1 et au plus 10";
+  const std::string width = "Le coefficient de largeur doit être positif et au plus 100";
+  const std::string speed = "La vitesse de rotation doit être positive et au plus 1000000 tr/mn";
+  const std::string many_digits = "1" + std::string(40, '0');
   const struct {
     Answer at;
-    const char* typed;
-    const char* message;
+    std::string typed;
+    std::string message;
   } cases[] = {
-      {kZ1, "0", "Le nombre de dents doit être positif"},
-      {kZ2, "-50", "Le nombre de dents doit être positif"},
-      {kU, "0.9", "Le rapport u doit être au moins égal à 1"},
-      {kMno, "0", "Le module doit être positif"},
+      {kZ1, "0", teeth},
+      {kZ1, "0.9", teeth},
+      {kZ1, "1001", teeth},
+      {kZ1, many_digits, teeth},
+      {kZ2, "-50", teeth},
+      {kU, "0.9", ratio},
+      {kU, "1000.5", ratio},
+      {kMno, "0", module},
+      {kMno, "100.01", module},
       {kAlpha, "0", "L'angle de pression doit être entre 0 et 90 degrés"},
       {kAlpha, "90", "L'angle de pression doit être entre 0 et 90 degrés"},
       {kBeta, "90", "L'angle d'inclinaison doit être entre -90 et 90 degrés"},
       {kBeta, "-90", "L'angle d'inclinaison doit être entre -90 et 90 degrés"},
-      {kX1, "-1", "Le déport doit être supérieur à -1"},
-      {kX2, "-1.5", "Le déport doit être supérieur à -1"},
-      {kN1, "0", "La vitesse de rotation doit être positive"},
+      {kX1, "-1", shift},
+      {kX2, "-1.5", shift},
+      {kX2, "10.5", shift},
+      {kK, "0", width},
+      {kK, "-10", width},
+      {kK, "101", width},
+      {kN1, "0", speed},
+      {kN1, "1000001", speed},
   };
   for (const auto& c : cases) {
     WriteBytes("geo.don", kGeoFile);
     std::vector<std::string> pass = DefaultPass();
-    pass[c.at] = std::string(c.typed) + "\r";
+    pass[c.at] = c.typed + "\r";
     platform::Scr().Reset();
     platform::SetAttr(0x1F);
     Keys(KeysOf(pass));
@@ -189,8 +223,10 @@ TEST_F(GeometryEntryTest, FieldsThatMakeTheGeometryMeaninglessAreRefusedWhereTyp
     GeometryEntry(g, Variant::Analyser);
     const int refusal = RowStarting(c.message);
     ASSERT_NE(refusal, 0) << c.typed;
-    EXPECT_TRUE(Trimmed(refusal - 1).ends_with(std::string("): ") + c.typed)) << c.typed;
-    EXPECT_EQ(Trimmed(refusal + 1).substr(0, 12), Trimmed(refusal - 1).substr(0, 12))
+    // The echo of a long number wraps at the window's edge.
+    const int question = refusal - 1 - (c.typed.size() > 30 ? 1 : 0);
+    EXPECT_NE(Trimmed(question).find("): " + c.typed.substr(0, 20)), std::string::npos) << c.typed;
+    EXPECT_EQ(Trimmed(refusal + 1).substr(0, 12), Trimmed(question).substr(0, 12))
         << "the same question again";
     EXPECT_EQ(Colour(1, refusal), 12);
     EXPECT_EQ(Colour(1, refusal + 1), 15);
@@ -205,8 +241,10 @@ TEST_F(GeometryEntryTest, RefusedDefaultFromTheFileMustBeRetyped) {
   Keys(KeysOf(pass));
   GeometryEntry(g_, Variant::Analyser);
   EXPECT_EQ(g_.mno, 3);
-  EXPECT_EQ(Rows(6, 8), (Lines{"Module réel en mm :  (0.0000):", "Le module doit être positif",
-                               "Module réel en mm :  (0.0000): 3"}));
+  EXPECT_EQ(
+      Rows(6, 8),
+      (Lines{"Module réel en mm :  (0.0000):", "Le module doit être positif et au plus 100 mm",
+             "Module réel en mm :  (0.0000): 3"}));
 }
 
 // Shifts of -0.99 each are accepted one by one, but together they put the working angle

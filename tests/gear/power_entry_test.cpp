@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,54 @@ TEST_F(PowerEntryTest, PinionBelowTheFormFactorChartRunsThePassAgain) {
   EXPECT_EQ(platform::Attr(), 0x1F) << "white again for the pass that follows";
 }
 
+// Four or more pairs of teeth in contact leave Zpsi without a value: the pass is refused
+// once typed, before the confirmation, and the next pass starts from the typed values.
+TEST_F(PowerEntryTest, ResultWithoutValueRefusesThePassAndKeepsTheTypedValues) {
+  std::vector<std::string> undefined = DefaultPass();
+  undefined[kZ1] = "100";
+  undefined[kZ2] = "100";
+  undefined[kAlpha] = "5";
+  undefined[kEntraxe] = "300.001";
+  undefined[kConfirm] = "";  // Enter after the message
+  std::vector<std::string> keys = undefined;
+  std::vector<std::string> second = DefaultPass();
+  second[kAlpha] = "20";
+  second[kEntraxe] = "301";
+  keys.insert(keys.end(), second.begin(), second.end());
+  Run(keys);
+  EXPECT_TRUE(
+      Logged("Zpsi n'est pas défini : rapport de conduite εα ≥ 4\n"
+             "                      retour chariot pour continuer"));
+  EXPECT_EQ(LoggedRowsWith("Confirmation (Oui,Non):"), 1) << "asked once, for the second pass";
+  EXPECT_TRUE(Logged("Nombre de dents du pignon : Z1= (100):"));
+  EXPECT_TRUE(Logged("Angle de pression réel en degré : (5.0000): 20"));
+  EXPECT_EQ(g_.alpha, 20);
+  const std::string saved = ReadBytes("pui.don");
+  EXPECT_NE(saved.find(" 1.0000000000E+02\r\n 1.0000000000E+02\r\n"), std::string::npos);
+  EXPECT_NE(saved.find("\r\n 2.0000000000E+01\r\n 0.0000000000E+00\r\n"), std::string::npos)
+      << "alpha 20, then beta";
+}
+
+// The descriptive texts are help: one that cannot be read costs a line, not the pass.
+TEST_F(PowerEntryTest, UnreadableDescriptionsAreReportedAndTheDialogueGoesOn) {
+  std::filesystem::remove("materiau.ini");
+  std::filesystem::remove("machine.don");
+  std::filesystem::create_directory("machine.don");  // a folder cannot be shown either
+  Run(DefaultPass());
+  EXPECT_EQ(g_.Ka, 1.85);
+  EXPECT_NE(ReadBytes("pui.don"), "");
+  EXPECT_TRUE(
+      Logged("\nmateriau.ini ne peut pas être lu : liste des matériaux non affichée\n\n"
+             "Matériau du pignon (0 sinon) (16):"));
+  const std::string machines =
+      "machine.don ne peut pas être lu : description des machines non affichée";
+  const int row = RowStarting(machines);
+  ASSERT_NE(row, 0);
+  EXPECT_EQ(Colour(1, row), 12);
+  EXPECT_EQ(Trimmed(row + 2), "Caractéristique de la machine menante");
+  EXPECT_EQ(Colour(1, row + 2), 15);
+}
+
 TEST_F(PowerEntryTest, QualityIsRoundedToAWholeGrade) {
   const struct {
     const char* typed;
@@ -198,6 +247,21 @@ TEST_F(PowerEntryTest, QualityIsRoundedToAWholeGrade) {
     EXPECT_EQ(g_.Q, c.Q) << c.typed;
     EXPECT_NE(ReadBytes("pui.don").find("\r\n" + std::to_string(c.Q) + "\r\n"), std::string::npos);
   }
+}
+
+// A quality of 263 in pui.don once narrowed to 7 and passed; now the question refuses it.
+TEST_F(PowerEntryTest, QualityFromTheFileIsCheckedAsIfTyped) {
+  std::string pui = Fixture("pui_analyser.don");
+  pui.replace(pui.find("\r\n7\r\n"), 5, "\r\n263\r\n");
+  WriteBytes("pui.don", pui);
+  std::vector<std::string> pass = DefaultPass();
+  pass[kQ] = "\r7";
+  Run(pass);
+  EXPECT_TRUE(
+      Logged("La qualité d'usinage ISO : Q= ( 0):\n"
+             "La qualité d'usinage doit être entre 5 et 8\n"
+             "La qualité d'usinage ISO : Q= ( 0): 7\n"));
+  EXPECT_EQ(g_.Q, 7);
 }
 
 TEST_F(PowerEntryTest, Visc40IsAskedOnlyWhenVisc50IsZero) {
@@ -261,12 +325,26 @@ TEST_F(PowerEntryTest, ValuesOutsideTheTablesAndRulesAreRefusedWhereTyped) {
       {kMat1, "-1\r", "Indice de matériau : 0, ou une ligne de 1 à 32"},
       {kMat2, "0.4\r", "Indice de matériau : 0, ou une ligne de 1 à 32"},
       {kMat2, "32.5\r", "Indice de matériau : 0, ou une ligne de 1 à 32"},
-      {kH, "0\r", "La durée de vie doit être positive"},
+      {kH, "0\r", "La durée de vie doit être positive et au plus 10000000 h"},
       {kRtm, "40\r", "La rugosité doit être entre 0 et 40 (exclu)"},
       {kRtm, "-1\r", "La rugosité doit être entre 0 et 40 (exclu)"},
       {kQ, "4.4\r", "La qualité d'usinage doit être entre 5 et 8"},
       {kQ, "8.5\r", "La qualité d'usinage doit être entre 5 et 8"},
-      {kVisc50, "-1\r", "La viscosité ne peut pas être négative"},
+      {kQ, "263\r", "La qualité d'usinage doit être entre 5 et 8"},
+      {kVisc50, "-1\r", "La viscosité doit être entre 0 et 10000 cSt"},
+      {kVisc50, "10001\r", "La viscosité doit être entre 0 et 10000 cSt"},
+      {kPtrans, "0\r", "La puissance doit être positive et au plus 1000000 KW"},
+      {kPtrans, "-10\r", "La puissance doit être positive et au plus 1000000 KW"},
+      {kPtrans, "1000001\r", "La puissance doit être positive et au plus 1000000 KW"},
+      {kCsecu, "0\r", "Le coefficient de sécurité doit être positif et au plus 100"},
+      {kCsecu, "-1.5\r", "Le coefficient de sécurité doit être positif et au plus 100"},
+      {kK, "0\r", "Le coefficient de largeur doit être positif et au plus 100"},
+      {kH, "10000001\r", "La durée de vie doit être positive et au plus 10000000 h"},
+      {kHBroue, "0\r", "La dureté Brinell doit être positive et au plus 1000"},
+      {kHBroue, "1001\r", "La dureté Brinell doit être positive et au plus 1000"},
+      {kFiab, "1.5\r", "La fiabilité doit être entre 0 et 1"},
+      {kFiab, "-0.01\r", "La fiabilité doit être entre 0 et 1"},
+      {kMenante, "1e400\r2", "Nombre trop grand"},
       {kMenante, "4\r2", "Choix : 1, 2 ou 3"},
       {kMenante, "deux\r2", "Choix : 1, 2 ou 3"},
       {kMenee, "2.5\r3", "Choix : 1, 2 ou 3"},

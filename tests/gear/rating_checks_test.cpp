@@ -4,15 +4,124 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 
+#include "gear/geometry_calculation.h"
+#include "gear/geometry_checks.h"
+#include "gear/rating_steps.h"
+#include "gear/result_pages.h"
+#include "platform/cp437.h"
+#include "support/scripted_console.h"
+#include "support/temp_dir.h"
+#include "tests/gear/gear_pair.h"
 #include "tests/gear/rated_pair.h"
 
 namespace gear {
 namespace {
 
+using testing::Pair;
 using testing::RatedSpurPair;
+
+// The power inputs of the spur pair on other geometry inputs, for the whole calculation.
+GearData PowerPair(const testing::PairInput& input) {
+  GearData g = RatedSpurPair();
+  const GearData geometry = Pair(input);
+  for (double GearData::*field :
+       {&GearData::Z1, &GearData::Z2, &GearData::u, &GearData::x1, &GearData::x2, &GearData::mno,
+        &GearData::alpha, &GearData::beta, &GearData::K, &GearData::N1}) {
+    g.*field = geometry.*field;
+  }
+  return g;
+}
+
+// Z1 = Z2 = 100 at 5 degrees of pressure angle: more than four pairs of teeth in contact,
+// where the contact ratio factor has no value. Its pages would show blanks and no verdict.
+TEST(RatingPassError, NamesTheContactRatioFactorBeyondFourPairsInContact) {
+  const GearData g =
+      PowerPair({.Z1 = 100, .Z2 = 100, .x1 = 0.438, .x2 = -0.094, .mno = 3, .alpha = 5});
+  EXPECT_EQ(RatingInputError(g, Variant::Analyser), "") << "every input is acceptable alone";
+  EXPECT_EQ(RatingPassError(g, Variant::Analyser),
+            "Zpsi n'est pas défini : rapport de conduite εα ≥ 4");
+  GearData rated = g;
+  GeometryCalculation(rated, Variant::Analyser);
+  EXPECT_GT(rated.epsalpha, 4);
+  EXPECT_EQ(
+      RatingPassError(PowerPair({.Z1 = 100, .Z2 = 100, .mno = 3, .alpha = 20}), Variant::Analyser),
+      std::nullopt);
+  EXPECT_EQ(RatingPassError(PowerPair({.Z1 = 9, .Z2 = 40}), Variant::Analyser),
+            "Le nombre de dents virtuel du pignon doit être d'au moins 10")
+      << "inputs the charts do not cover come first";
+}
+
+TEST(FirstUndefined, NamesTheFirstResultThatIsNotANumber) {
+  GearData g = RatedSpurPair();
+  const ShownResult results[] = {
+      {&GearData::Kv, "Kv"}, {&GearData::Yfa1, "Yfa1"}, {&GearData::PadmF, "PadmF"}};
+  EXPECT_EQ(FirstUndefined(g, results), std::nullopt);
+  g.PadmF = -HUGE_VAL;
+  EXPECT_EQ(FirstUndefined(g, results), "PadmF n'est pas défini pour ces données");
+  g.Yfa1 = std::nan("");
+  EXPECT_EQ(FirstUndefined(g, results), "Yfa1 n'est pas défini pour ces données");
+}
+
+// Whatever the typed values within their bounds, a pass that is not refused gives pages
+// whose every line fits the 76 columns of the page window: no number pushes the title away.
+class PagesOfAcceptedPasses : public ScriptedConsole {
+ protected:
+  TempDir dir_;
+};
+
+TEST_F(PagesOfAcceptedPasses, FitTheirWindow) {
+  int accepted = 0, refused = 0;
+  for (double Z1 : {10.0, 1000.0})
+    for (double Z2 : {10.0, 1000.0})
+      for (double mno : {0.001, 100.0})
+        for (double alpha : {1.0, 20.0, 89.0})
+          for (double beta : {0.0, 60.0})
+            for (double x : {-0.99, 10.0})
+              for (double K : {0.001, 100.0})
+                for (double N1 : {0.001, 1e6}) {
+                  if (Z2 < Z1) continue;
+                  GearData g = PowerPair({Z1, Z2, x, -0.99, mno, alpha, beta, K, N1});
+                  g.Ptrans = 1e6;
+                  g.Csecu = 100;
+                  g.H = 1e7;
+                  g.HBroue = 1;
+                  g.Fiab = 1;
+                  g.Q = 8;
+                  g.visc40 = 0.001;
+                  g.kHlim1 = g.kHlim2 = (1000 / 61.0) * (1000 / 61.0);
+                  g.sigHlim1 = g.sigHlim2 = 1000;
+                  g.sigFE1 = g.sigFE2 = 2100;
+                  if (!CheckGeometryInput(g, Variant::Analyser).empty() ||
+                      RatingPassError(g, Variant::Analyser)) {
+                    ++refused;
+                    continue;
+                  }
+                  ++accepted;
+                  GeometryCalculation(g, Variant::Analyser);
+                  RunRatingSteps(g, Variant::Analyser);
+                  ResultOutput out = ResultOutput::File("pages.txt");
+                  ShowPowerData(out, OutputKind::File, g);
+                  ShowInputData(out, OutputKind::File, g, Variant::Analyser);
+                  ShowWorkingGeometry(out, OutputKind::File, g, Variant::Analyser);
+                  ShowFactors(out, OutputKind::File, g, Variant::Analyser);
+                  ShowAdmissible(out, OutputKind::File, g);
+                  out.Close();
+                  std::istringstream pages(FileBytes("pages.txt"));
+                  for (std::string line; std::getline(pages, line);) {
+                    ASSERT_LE(line.size(), 76u)
+                        << platform::Utf8FromCp437(line) << " for Z1=" << Z1 << " Z2=" << Z2
+                        << " mno=" << mno << " alpha=" << alpha << " beta=" << beta << " x1=" << x
+                        << " K=" << K << " N1=" << N1;
+                  }
+                }
+  EXPECT_GT(accepted, 0);
+  EXPECT_GT(refused, 0);
+}
 
 TEST(RatingInputError, AcceptsTheSpurPair) {
   EXPECT_EQ(RatingInputError(RatedSpurPair(), Variant::Analyser), "");

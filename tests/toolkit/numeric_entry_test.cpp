@@ -1,5 +1,8 @@
 #include "toolkit/numeric_entry.h"
 
+#include <optional>
+#include <string>
+
 #include "support/scripted_console.h"
 
 namespace {
@@ -77,10 +80,49 @@ TEST_F(AskRealScreen, NumberTooLargeForARealIsRefusedAndAskedAgain) {
   EXPECT_EQ(AttrAt(1, refusal_row + 1), 0x1F) << "the question comes back in its colour";
 }
 
-TEST_F(AskRealScreen, NumberLineSkipsEmptyLinesAndReportsText) {
-  Keys("\r  \r106.5 mm\rabc\r");
-  EXPECT_EQ(toolkit::ReadNumberLine(), 106.5);
-  EXPECT_EQ(toolkit::ReadNumberLine(), std::nullopt);
+// Part 1.4 keeps the number read before the other characters; the note says which it was.
+TEST(NumberReadNote, NamesTheNumberReadWhenTheLineGoesOn) {
+  const std::string comma = platform::Cp437FromUtf8(" - le séparateur décimal est le point");
+  const struct {
+    const char* line;
+    std::optional<std::string> note;
+  } cases[] = {
+      {"26,5", "Nombre lu : 26" + comma},
+      {"-0,25", "Nombre lu : 0" + comma},
+      {"3.25,7", "Nombre lu : 3.25" + comma},
+      {"12abc", "Nombre lu : 12"},
+      {"1e3", "Nombre lu : 1"},
+      {"26.5", std::nullopt},
+      {"26  ", std::nullopt},  // blanks after the number change nothing
+      {"abc", std::nullopt},   // nothing read: the default stays, as for Enter
+      {"", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(toolkit::NumberReadNote(c.line), c.note) << c.line;
+}
+
+TEST_F(AskRealScreen, DecimalCommaKeepsTheIntegerPartAndSaysSo) {
+  Keys("26,5\r");
+  platform::SetAttr(0x1F);
+  double k = 10;
+  toolkit::AskReal("K= ", 2, 0, k);
+  EXPECT_EQ(k, 26);
+  EXPECT_EQ(Cells(1, 1, 13), "K= (10): 26,5");
+  EXPECT_EQ(Cells(2, 1, 51), "Nombre lu : 26 - le séparateur décimal est le point");
+  EXPECT_EQ(AttrAt(1, 2), 0x1C) << "light red on blue";
+  EXPECT_EQ(platform::Scr().WhereY(), 3) << "one line, then the next question";
+  EXPECT_EQ(platform::Attr(), 0x1F);
+}
+
+TEST_F(AskRealScreen, NumberLineSkipsEmptyLinesAndTellsTextFromTooLarge) {
+  Keys("\r  \r106.5 mm\rabc\r1e400\r-1e999\r1e-400\r");
+  using Kind = toolkit::NumberWord::Kind;
+  const toolkit::NumberWord number = toolkit::ReadNumberLine();
+  EXPECT_EQ(number.kind, Kind::Number);
+  EXPECT_EQ(number.value, 106.5);
+  EXPECT_EQ(toolkit::ReadNumberLine().kind, Kind::NotANumber);
+  EXPECT_EQ(toolkit::ReadNumberLine().kind, Kind::TooLarge);
+  EXPECT_EQ(toolkit::ReadNumberLine().kind, Kind::TooLarge);
+  EXPECT_EQ(toolkit::ReadNumberLine().kind, Kind::Number) << "a tiny number is a number";
 }
 
 }  // namespace
