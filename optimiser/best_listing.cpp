@@ -79,10 +79,11 @@ int AskLineNumber(int last) {
     platform::WriteLine();
     platform::Write("                              choix (0 pour terminer): ");
     platform::TextColor(kGreen);
-    const std::optional<double> answer = toolkit::ReadNumberLine();
+    const toolkit::NumberWord answer = toolkit::ReadNumberLine();
     platform::TextColor(toolkit::kWhite);
-    if (answer && *answer >= 0 && *answer <= last && *answer == static_cast<int>(*answer))
-      return static_cast<int>(*answer);
+    if (answer.kind == toolkit::NumberWord::Kind::Number && answer.value >= 0 &&
+        answer.value <= last && answer.value == static_cast<int>(answer.value))
+      return static_cast<int>(answer.value);
   }
 }
 

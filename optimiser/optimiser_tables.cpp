@@ -1,47 +1,11 @@
 // Reading the optimiser's material and module tables.
 #include "optimiser/optimiser_tables.h"
 
-#include <string>
 #include <vector>
 
-#include "platform/cp437.h"
-#include "platform/file_error.h"
-#include "platform/number_reader.h"
-#include "platform/text_file.h"
+#include "gear/gear_tables.h"
 
 namespace optimiser {
-namespace {
-
-// All numbers of a table file, which must hold exactly `count` of them, all positive: a
-// zero module or a zero material factor would make every score meaningless.
-std::vector<double> ReadPositiveNumbers(const std::string& file, int count) {
-  const std::string text = platform::ReadTextFile(file);
-  platform::NumberReader reader(file, text);
-  std::vector<double> numbers;
-  std::size_t words = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    while (i < text.size() && std::string_view(" \t\r\n\f").find(text[i]) != std::string_view::npos)
-      ++i;
-    if (i == text.size()) break;
-    ++words;
-    while (i < text.size() && std::string_view(" \t\r\n\f").find(text[i]) == std::string_view::npos)
-      ++i;
-  }
-  if (words < static_cast<std::size_t>(count))
-    throw platform::FileError(
-        file, platform::Cp437FromUtf8("table incomplète : " + std::to_string(words) +
-                                      " nombres lus sur " + std::to_string(count)));
-  for (int i = 0; i < count; ++i) {
-    numbers.push_back(reader.Real());
-    if (!(numbers.back() > 0))
-      throw platform::FileError(
-          file,
-          platform::Cp437FromUtf8("le nombre n° " + std::to_string(i + 1) + " doit être positif"));
-  }
-  return numbers;
-}
-
-}  // namespace
 
 OptimiserTables& Tables() {
   static OptimiserTables tables;
@@ -49,8 +13,11 @@ OptimiserTables& Tables() {
 }
 
 void LoadOptimiserTables() {
-  const std::vector<double> materials = ReadPositiveNumbers("mat_opt.don", kOptMaterialRows * 4);
-  const std::vector<double> modules = ReadPositiveNumbers("module.don", kModuleCount);
+  // Every value must be positive: a zero module or a zero material factor (a divisor of the
+  // multi-objective score) would make every score meaningless.
+  const std::vector<double> materials =
+      gear::ReadTable("mat_opt.don", {kOptMaterialRows, 4, 0b1111});
+  const std::vector<double> modules = gear::ReadTable("module.don", {kModuleCount, 1, 0b1});
   OptimiserTables& t = Tables();
   for (int row = 0; row < kOptMaterialRows; ++row)
     for (int column = 0; column < 4; ++column)

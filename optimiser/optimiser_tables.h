@@ -23,7 +23,7 @@ struct OptimiserTables {
 OptimiserTables& Tables();
 
 // Reads mat_opt.don (32 numbers, row after row) and module.don (16 numbers). A file with
-// fewer numbers, or with a value that is not positive, is refused. Throws
+// fewer numbers, or with a value that is not positive, is refused (error box). Throws
 // platform::FileError.
 void LoadOptimiserTables();
 

@@ -35,8 +35,10 @@ void refuse(std::string_view utf8) { toolkit::ShowRefusal(platform::Cp437FromUtf
 double askNumber(std::string_view label) {
   for (;;) {
     platform::Write(label);
-    if (const std::optional<double> typed = toolkit::ReadNumberLine()) return *typed;
-    refuse("Ce n'est pas un nombre");
+    const toolkit::NumberWord typed = toolkit::ReadNumberLine();
+    if (typed.kind == toolkit::NumberWord::Kind::Number) return typed.value;
+    refuse(typed.kind == toolkit::NumberWord::Kind::TooLarge ? toolkit::kTooLarge
+                                                             : "Ce n'est pas un nombre");
   }
 }
 
