@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "analyser/roads.h"
+#include "gear/analysis_roads.h"
 #include "gear/gear_data.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
@@ -42,17 +42,6 @@ void DrawMainLeftPanel() {
   toolkit::WriteAt(10, 15, "Bureau d'études mécanique"_cp);
 }
 
-// Window of a road's dialogue: inside the frame, white on blue.
-void OpenRoadWindow(const char* title) {
-  platform::SetWindow(2, 2, 80, 25);
-  toolkit::OpenTitledScreen(true, platform::Cp437FromUtf8(title));
-}
-
-void EnterDialogueWindow() {
-  platform::SetWindow(4, 4, 78, 23);
-  platform::TextColor(toolkit::kWhite);
-}
-
 }  // namespace
 
 void MainMenu() {
@@ -86,19 +75,10 @@ void AnalysisMenu() {
     toolkit::BarMenu(AnalysisMenuRecord(), analysis_choice);
     switch (analysis_choice) {
       case 1:
-        toolkit::RunRoad([] {
-          OpenRoadWindow("GEOMETRIE");
-          EnterDialogueWindow();
-          GeometryRoadFromMenu();
-        });
+        toolkit::RunRoad([] { gear::GeometryRoadFromMenu(toolkit::Program::Analyser); });
         break;
       case 2:
-        toolkit::RunRoad([] {
-          OpenRoadWindow("GEOMETRIE ET PUISSANCE");
-          LoadMaterials();
-          EnterDialogueWindow();
-          FullRoadFromMenu();
-        });
+        toolkit::RunRoad([] { gear::FullRoadFromMenu(toolkit::Program::Analyser); });
         break;
       case 3:
         toolkit::HelpMenu();
@@ -107,15 +87,6 @@ void AnalysisMenu() {
         return;
     }
   }
-}
-
-void EndScreen() {
-  toolkit::MenuScreenBackground();
-  platform::SetWindow(1, 10, 80, 15);
-  toolkit::OpenTitledScreen(true, "TELIMOR");
-  toolkit::WriteAt(39, 3, "FIN");
-  platform::ReadLine();
-  platform::ClearWindow();
 }
 
 }  // namespace analyser

@@ -1,10 +1,9 @@
-// The analyser's main menu, analysis menu and end screen.
+// The analyser's main menu and analysis menu.
 #pragma once
 
 namespace analyser {
 
 void MainMenu();
 void AnalysisMenu();
-void EndScreen();
 
 }  // namespace analyser

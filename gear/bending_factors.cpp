@@ -136,8 +136,8 @@ struct ToothRoot {
   double Yfa, Ysa;
 };
 
-ToothRoot ToothRootFactors(const GearData& g, const Tooth& t, Variant variant) {
-  if (variant == Variant::Optimiser) {
+ToothRoot ToothRootFactors(const GearData& g, const Tooth& t, toolkit::Program program) {
+  if (program == toolkit::Program::Optimiser) {
     return {AnalyticalFormFactor(g, t), AnalyticalStressCorrection(g, t)};
   }
   const double zv = VirtualTeeth(t.z, g.beta);
@@ -184,14 +184,14 @@ double BendingHelixAngleFactor(const GearData& g) {
   return Ybeta < lowest ? lowest : Ybeta;
 }
 
-void FormFactors(GearData& g, Variant variant) {
-  g.Yfa1 = ToothRootFactors(g, Pinion(g), variant).Yfa;
-  g.Yfa2 = ToothRootFactors(g, Wheel(g), variant).Yfa;
+void FormFactors(GearData& g, toolkit::Program program) {
+  g.Yfa1 = ToothRootFactors(g, Pinion(g), program).Yfa;
+  g.Yfa2 = ToothRootFactors(g, Wheel(g), program).Yfa;
 }
 
-void StressCorrectionFactors(GearData& g, Variant variant) {
-  g.Ysa1 = ToothRootFactors(g, Pinion(g), variant).Ysa;
-  g.Ysa2 = ToothRootFactors(g, Wheel(g), variant).Ysa;
+void StressCorrectionFactors(GearData& g, toolkit::Program program) {
+  g.Ysa1 = ToothRootFactors(g, Pinion(g), program).Ysa;
+  g.Ysa2 = ToothRootFactors(g, Wheel(g), program).Ysa;
 }
 
 void BendingLifeFactors(GearData& g) {

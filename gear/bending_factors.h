@@ -2,7 +2,7 @@
 #pragma once
 
 #include "gear/gear_data.h"
-#include "gear/program_variant.h"
+#include "toolkit/program_identity.h"
 
 namespace gear {
 
@@ -18,9 +18,9 @@ double BendingContactRatioFactor(const GearData& g);
 // Helix angle factor for bending, Ybeta.
 double BendingHelixAngleFactor(const GearData& g);
 // Yfa1 and Yfa2.
-void FormFactors(GearData& g, Variant variant);
+void FormFactors(GearData& g, toolkit::Program program);
 // Ysa1 and Ysa2.
-void StressCorrectionFactors(GearData& g, Variant variant);
+void StressCorrectionFactors(GearData& g, toolkit::Program program);
 // Ynt1 and Ynt2 from NL1 and NL2; left as they are for an unknown steel type.
 void BendingLifeFactors(GearData& g);
 // Relative surface factor Yrrelt (defined for Rtm below 40 µm).

@@ -48,11 +48,6 @@ const toolkit::MenuRecord& PrinterMenuRecord() {
 constexpr const char* kResultPageTitles[] = {"Données d'entrée", "Caractéristiques Géométriques",
                                              "Facteurs dynamiques", "Puissances admissibles"};
 
-Variant RunningVariant() {
-  return toolkit::CurrentProgram() == toolkit::Program::Analyser ? Variant::Analyser
-                                                                 : Variant::Optimiser;
-}
-
 void DrawLeftPanel(std::string_view caption) {
   toolkit::OpenLeftPanel(toolkit::Texts().results_heading);
   toolkit::WriteAt(10, 8, caption);
@@ -69,12 +64,12 @@ void EnterPageWindow() { platform::SetWindow(3, 3, 78, 23); }
 
 // The set's pages as a file receives them.
 void WritePages(ResultOutput& out, GearData& g, int resultSet) {
-  const Variant variant = RunningVariant();
-  ShowInputData(out, OutputKind::File, g, variant);
-  ShowWorkingGeometry(out, OutputKind::File, g, variant);
+  const toolkit::Program program = toolkit::CurrentProgram();
+  ShowInputData(out, OutputKind::File, g, program);
+  ShowWorkingGeometry(out, OutputKind::File, g, program);
   if (resultSet != 2) return;
   ShowPowerData(out, OutputKind::File, g);
-  ShowFactors(out, OutputKind::File, g, variant);
+  ShowFactors(out, OutputKind::File, g, program);
   ShowAdmissible(out, OutputKind::File, g);
 }
 
@@ -83,14 +78,14 @@ void ShowOnScreen(GearData& g, int resultSet) {
     ResultMenu(g);
     return;
   }
-  const Variant variant = RunningVariant();
+  const toolkit::Program program = toolkit::CurrentProgram();
   ResultOutput out = ResultOutput::Console();
   OpenPageWindow("Caractéristiques Géométriques"_cp);
   platform::TextColor(toolkit::kWhite);
   EnterPageWindow();
-  ShowInputData(out, OutputKind::Screen, g, variant);
+  ShowInputData(out, OutputKind::Screen, g, program);
   platform::ClearWindow();
-  ShowWorkingGeometry(out, OutputKind::Screen, g, variant);
+  ShowWorkingGeometry(out, OutputKind::Screen, g, program);
   out.Close();
 }
 
@@ -194,7 +189,7 @@ void DisplayMenu(GearData& g, int resultSet) {
 }
 
 void ResultMenu(GearData& g) {
-  const Variant variant = RunningVariant();
+  const toolkit::Program program = toolkit::CurrentProgram();
   std::uint8_t choice = 1;
   for (;;) {
     platform::SetWindow(1, 1, 80, 25);
@@ -210,16 +205,16 @@ void ResultMenu(GearData& g) {
     ResultOutput out = ResultOutput::Console();
     switch (choice) {
       case 1:
-        ShowInputData(out, OutputKind::Screen, g, variant);
+        ShowInputData(out, OutputKind::Screen, g, program);
         platform::ClearWindow();
         ShowPowerData(out, OutputKind::Screen, g);
         break;
       case 2:
         platform::TextColor(toolkit::kWhite);
-        ShowWorkingGeometry(out, OutputKind::Screen, g, variant);
+        ShowWorkingGeometry(out, OutputKind::Screen, g, program);
         break;
       case 3:
-        ShowFactors(out, OutputKind::Screen, g, variant);
+        ShowFactors(out, OutputKind::Screen, g, program);
         break;
       default:
         ShowAdmissible(out, OutputKind::Screen, g);

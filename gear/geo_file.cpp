@@ -13,25 +13,25 @@ namespace {
 
 constexpr const char* kGeoFile = "geo.don";
 
-std::array<double GearData::*, 9> GeoFields(Variant variant) {
-  return {&GearData::Z1,    WheelField(variant), &GearData::x1, &GearData::x2, &GearData::mno,
+std::array<double GearData::*, 9> GeoFields(toolkit::Program program) {
+  return {&GearData::Z1,    WheelField(program), &GearData::x1, &GearData::x2, &GearData::mno,
           &GearData::alpha, &GearData::beta,     &GearData::K,  &GearData::N1};
 }
 
 }  // namespace
 
-double GearData::*WheelField(Variant variant) {
-  return variant == Variant::Analyser ? &GearData::Z2 : &GearData::u;
+double GearData::*WheelField(toolkit::Program program) {
+  return program == toolkit::Program::Analyser ? &GearData::Z2 : &GearData::u;
 }
 
-void LoadGeoFile(GearData& g, Variant variant) {
+void LoadGeoFile(GearData& g, toolkit::Program program) {
   platform::NumberReader reader = platform::NumberReader::Open(kGeoFile);
-  for (double GearData::*field : GeoFields(variant)) g.*field = reader.Real();
+  for (double GearData::*field : GeoFields(program)) g.*field = reader.Real();
 }
 
-void SaveGeoFile(const GearData& g, Variant variant) {
+void SaveGeoFile(const GearData& g, toolkit::Program program) {
   std::string text;
-  for (double GearData::*field : GeoFields(variant)) {
+  for (double GearData::*field : GeoFields(program)) {
     text += platform::FormatExponent(g.*field, 17) + "\r\n";
   }
   platform::WriteTextFile(kGeoFile, text);

@@ -2,20 +2,20 @@
 #pragma once
 
 #include "gear/gear_data.h"
-#include "gear/program_variant.h"
+#include "toolkit/program_identity.h"
 
 namespace gear {
 
 // The field the data files keep for the wheel: Z2 in the analyser, u in the optimiser,
 // which derives Z2 from u and Z1.
-double GearData::*WheelField(Variant variant);
+double GearData::*WheelField(toolkit::Program program);
 
 // Reads the nine numbers of geo.don: Z1, the wheel field, x1, x2, mno, alpha, beta, K, N1.
 // Throws platform::FileError when the file is missing or holds text that is not a number.
-void LoadGeoFile(GearData& g, Variant variant);
+void LoadGeoFile(GearData& g, toolkit::Program program);
 
 // Writes the same nine numbers, one a line in the exponent notation of width 17, DOS line
 // ends. Throws platform::FileError.
-void SaveGeoFile(const GearData& g, Variant variant);
+void SaveGeoFile(const GearData& g, toolkit::Program program);
 
 }  // namespace gear

@@ -16,14 +16,14 @@ constexpr double kNewtonHigh = 0.5235987756;
 constexpr double kNewtonTolerance = 1E-8;
 constexpr int kNewtonLastStep = 300;  // the counter is tested before stepping: 301 steps
 
-double WheelTeeth(const GearData& g, Variant variant) {
-  return variant == Variant::Optimiser ? RoundHalfAway(g.u * g.Z1) : g.Z2;
+double WheelTeeth(const GearData& g, toolkit::Program program) {
+  return program == toolkit::Program::Optimiser ? RoundHalfAway(g.u * g.Z1) : g.Z2;
 }
 
 }  // namespace
 
-void GeometryCalculation(GearData& g, Variant variant) {
-  BasicGeometry(g, variant);
+void GeometryCalculation(GearData& g, toolkit::Program program) {
+  BasicGeometry(g, program);
   g.alphawt = WorkingPressureAngle(g);
   g.mw = WorkingModule(g);
   g.aw = WorkingCentreDistance(g);
@@ -33,9 +33,11 @@ void GeometryCalculation(GearData& g, Variant variant) {
   Slidings(g);
 }
 
-void BasicGeometry(GearData& g, Variant variant) {
-  if (g.designMode == 2) g.x2 = -g.x1;
-  g.Z2 = WheelTeeth(g, variant);
+void BasicGeometry(GearData& g, toolkit::Program program) {
+  // Only a design of the optimiser has its shifts imposed; an analysis keeps the typed x2
+  // whatever the last run was.
+  if (g.designMode == 2 && g.RunMode != '1') g.x2 = -g.x1;
+  g.Z2 = WheelTeeth(g, program);
   const double alpha = Radians(g.alpha);
   const double beta = Radians(g.beta);
   g.b = g.K * g.mno;

@@ -2,17 +2,17 @@
 #pragma once
 
 #include "gear/gear_data.h"
-#include "gear/program_variant.h"
+#include "toolkit/program_identity.h"
 
 namespace gear {
 
 // Runs every step below in order and stores each result in the record. The analyser takes
 // Z2 as typed; the optimiser derives it from u and Z1.
-void GeometryCalculation(GearData& g, Variant variant);
+void GeometryCalculation(GearData& g, toolkit::Program program);
 
 // Face width, transverse angle and module, reference, tip and base radii, pinion speed.
-// Applies the imposed-centre-distance rule (designMode 2: x2 = -x1) and the variant's Z2.
-void BasicGeometry(GearData& g, Variant variant);
+// Applies the imposed-centre-distance rule (designMode 2: x2 = -x1) and the program's Z2.
+void BasicGeometry(GearData& g, toolkit::Program program);
 
 // Working transverse pressure angle in radians, by Newton's method on the involute; also
 // writes alphawt and alphaw (degrees) as it goes.

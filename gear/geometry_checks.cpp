@@ -27,10 +27,10 @@ std::string Undefined(std::string_view symbol) {
 }  // namespace
 
 // The comparisons are written so that a value that is not a number is refused too.
-std::string CheckGeometryInput(const GearData& input, Variant variant) {
+std::string CheckGeometryInput(const GearData& input, toolkit::Program program) {
   // Work on a copy so the checks see Z2 and x2 as the calculation will use them.
   GearData g = input;
-  BasicGeometry(g, variant);
+  BasicGeometry(g, program);
   if (!(g.Z1 > 0)) return "Le nombre de dents du pignon doit être positif";
   if (!(g.Z2 > 0)) return "Le nombre de dents de la roue doit être positif";
   if (!(g.mno > 0)) return "Le module doit être positif";
@@ -77,9 +77,10 @@ std::optional<std::string> UndefinedGeometry(const GearData& g) {
   return std::nullopt;
 }
 
-std::optional<std::string> UndefinedGeometryResult(const GearData& input, Variant variant) {
+std::optional<std::string> UndefinedGeometryResult(const GearData& input,
+                                                   toolkit::Program program) {
   GearData g = input;
-  GeometryCalculation(g, variant);
+  GeometryCalculation(g, program);
   return UndefinedGeometry(g);
 }
 

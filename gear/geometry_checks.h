@@ -8,13 +8,13 @@
 #include <string_view>
 
 #include "gear/gear_data.h"
-#include "gear/program_variant.h"
+#include "toolkit/program_identity.h"
 
 namespace gear {
 
 // Empty when the geometry of the typed inputs can be computed with finite results,
 // otherwise a short French message naming what to change. The record is not modified.
-std::string CheckGeometryInput(const GearData& g, Variant variant);
+std::string CheckGeometryInput(const GearData& g, toolkit::Program program);
 
 // Empty when a profile-shift sum exists for centre distance entraxe (mm) and the distance is
 // at most twice the reference one (past that the shifts it asks for are many modules), else
@@ -32,7 +32,7 @@ std::optional<std::string> FirstUndefined(const GearData& g, std::span<const Sho
 
 // Runs the geometry calculation on a copy of g and names the first result of the geometry
 // pages that is not finite, the ones the pages compute themselves included.
-std::optional<std::string> UndefinedGeometryResult(const GearData& g, Variant variant);
+std::optional<std::string> UndefinedGeometryResult(const GearData& g, toolkit::Program program);
 
 // The same on a record whose geometry is already calculated.
 std::optional<std::string> UndefinedGeometry(const GearData& calculated);

@@ -115,9 +115,9 @@ void ShowShiftProposal(const GearData& g, const DialogueTexts& texts) {
 
 }  // namespace
 
-void AskGeometryFields(GearData& g, Variant variant, GeometryDialogue dialogue) {
+void AskGeometryFields(GearData& g, toolkit::Program program, GeometryDialogue dialogue) {
   const DialogueTexts& texts = kTexts[static_cast<int>(dialogue)];
-  const bool analyser = variant == Variant::Analyser;
+  const bool analyser = program == toolkit::Program::Analyser;
   for (;;) {
     if (analyser) {
       AskTeethAndExchange(g, texts);
@@ -135,19 +135,19 @@ void AskGeometryFields(GearData& g, Variant variant, GeometryDialogue dialogue) 
     }
     AskField("Coefficient de largeur : K= ", 2, 0, g.K, kWidth);
     AskField("Vitesse de rotation du pignon en tr/mn : N1= ", 6, 4, g.N1, kSpeed);
-    const std::string error = CheckGeometryInput(g, variant);
+    const std::string error = CheckGeometryInput(g, program);
     if (error.empty()) return;
     ShowRefusal(error);
   }
 }
 
-void GeometryEntry(GearData& g, Variant variant) {
-  LoadGeoFile(g, variant);
+void GeometryEntry(GearData& g, toolkit::Program program) {
+  LoadGeoFile(g, program);
   do {
     platform::WriteLine();
-    AskGeometryFields(g, variant, GeometryDialogue::Geometry);
-  } while (PassRefused(UndefinedGeometryResult(g, variant)) || !Confirmed());
-  SaveGeoFile(g, variant);
+    AskGeometryFields(g, program, GeometryDialogue::Geometry);
+  } while (PassRefused(UndefinedGeometryResult(g, program)) || !Confirmed());
+  SaveGeoFile(g, program);
 }
 
 }  // namespace gear

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "gear/gear_data.h"
-#include "gear/program_variant.h"
+#include "toolkit/program_identity.h"
 
 namespace gear {
 
@@ -11,7 +11,7 @@ namespace gear {
 // not finite is refused before the confirmation, so geo.don never holds one. The
 // optimiser's form asks u instead of Z2 and has no centre distance and no proposal of
 // shifts. Throws platform::FileError.
-void GeometryEntry(GearData& g, Variant variant);
+void GeometryEntry(GearData& g, toolkit::Program program);
 
 // The two dialogues that ask the geometry, whose texts differ in a few details.
 enum class GeometryDialogue { Geometry, Power };
@@ -20,6 +20,6 @@ enum class GeometryDialogue { Geometry, Power };
 // typed when it alone makes the geometry meaningless; when the fields together still fail
 // CheckGeometryInput, the message is shown and the questions run again with the typed
 // values as defaults.
-void AskGeometryFields(GearData& g, Variant variant, GeometryDialogue dialogue);
+void AskGeometryFields(GearData& g, toolkit::Program program, GeometryDialogue dialogue);
 
 }  // namespace gear

@@ -1,4 +1,4 @@
-// Runs the geometry calculation and, in an analysis, shows its pages.
+// Runs the geometry calculation and shows its pages.
 #include "gear/geometry_road.h"
 
 #include "gear/display_menu.h"
@@ -6,9 +6,9 @@
 
 namespace gear {
 
-void GeometryRoad(GearData& g, Variant variant) {
-  GeometryCalculation(g, variant);
-  if (g.RunMode == '1') DisplayMenu(g, 1);
+void GeometryRoad(GearData& g, toolkit::Program program) {
+  GeometryCalculation(g, program);
+  DisplayMenu(g, 1);
 }
 
 }  // namespace gear

@@ -1,11 +1,11 @@
-// The geometry road: working geometry, then its pages in an analysis.
+// The geometry road: working geometry, then its pages.
 #pragma once
 
 #include "gear/gear_data.h"
-#include "gear/program_variant.h"
+#include "toolkit/program_identity.h"
 
 namespace gear {
 
-void GeometryRoad(GearData& g, Variant variant);
+void GeometryRoad(GearData& g, toolkit::Program program);
 
 }  // namespace gear

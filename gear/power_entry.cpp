@@ -160,19 +160,19 @@ void AskMachines(GearData& g) {
 
 }  // namespace
 
-void PowerEntry(GearData& g, Variant variant) {
-  LoadPuiFile(g, variant);
+void PowerEntry(GearData& g, toolkit::Program program) {
+  LoadPuiFile(g, program);
   do {
     AskMaterials(g);
     AskField("Puissance transmise en KW : Ptrans= ", 5, 4, g.Ptrans, kPower);
     AskField("Coefficient du sécurité : "_cp, 1, 1, g.Csecu, kSafety);
-    AskGeometryFields(g, variant, GeometryDialogue::Power);
+    AskGeometryFields(g, program, GeometryDialogue::Power);
     AskServiceConditions(g);
     AskMachines(g);
     // Inputs that leave a result of the pages undefined (a chart read below its range, a
     // contact ratio of four or more) are only known once the whole pass is typed.
-  } while (PassRefused(RatingPassError(g, variant)) || !Confirmed());
-  SavePuiFile(g, variant);
+  } while (PassRefused(RatingPassError(g, program)) || !Confirmed());
+  SavePuiFile(g, program);
 }
 
 }  // namespace gear

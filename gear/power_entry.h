@@ -3,7 +3,7 @@
 #pragma once
 
 #include "gear/gear_data.h"
-#include "gear/program_variant.h"
+#include "toolkit/program_identity.h"
 
 namespace gear {
 
@@ -13,6 +13,6 @@ namespace gear {
 // pui.don never holds one. A descriptive text that cannot be read is reported in one line
 // and the dialogue goes on. Expects the material and machine tables to be loaded. Throws
 // platform::FileError.
-void PowerEntry(GearData& g, Variant variant);
+void PowerEntry(GearData& g, toolkit::Program program);
 
 }  // namespace gear

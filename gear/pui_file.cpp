@@ -17,10 +17,10 @@ namespace {
 constexpr const char* kPuiFile = "pui.don";
 
 // The reals written before Q, in file order.
-std::array<double GearData::*, 17> LeadingFields(Variant variant) {
+std::array<double GearData::*, 17> LeadingFields(toolkit::Program program) {
   return {&GearData::indicechlim1, &GearData::indicechlim2,
           &GearData::Ptrans,       &GearData::Csecu,
-          &GearData::Z1,           WheelField(variant),
+          &GearData::Z1,           WheelField(program),
           &GearData::x1,           &GearData::x2,
           &GearData::mno,          &GearData::alpha,
           &GearData::beta,         &GearData::K,
@@ -43,16 +43,16 @@ std::uint8_t QualityGrade(double quality) {
   return grade >= 0 && grade <= 255 ? static_cast<std::uint8_t>(grade) : 0;
 }
 
-void LoadPuiFile(GearData& g, Variant variant) {
+void LoadPuiFile(GearData& g, toolkit::Program program) {
   platform::NumberReader reader = platform::NumberReader::Open(kPuiFile);
-  for (double GearData::*field : LeadingFields(variant)) g.*field = reader.Real();
+  for (double GearData::*field : LeadingFields(program)) g.*field = reader.Real();
   g.Q = QualityGrade(reader.Real());
   for (double GearData::*field : kTrailingFields) g.*field = reader.Real();
 }
 
-void SavePuiFile(const GearData& g, Variant variant) {
+void SavePuiFile(const GearData& g, toolkit::Program program) {
   std::string text;
-  const auto leading = LeadingFields(variant);
+  const auto leading = LeadingFields(program);
   for (std::size_t i = 0; i < leading.size(); ++i) {
     text += platform::FormatExponent(g.*leading[i], 17);
     if (EndsLine(i)) text += "\r\n";

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "gear/gear_data.h"
-#include "gear/program_variant.h"
+#include "toolkit/program_identity.h"
 
 namespace gear {
 
@@ -17,11 +17,11 @@ std::uint8_t QualityGrade(double quality);
 // wheel field (Z2 or u), x1, x2, mno, alpha, beta, K, N1, H, Rtm, HBroue, Fiab, Q (read as
 // a real, then QualityGrade), visc50, visc40. Every value comes back as the default of its
 // question, where the dialogue's rules refuse it as if typed. Throws platform::FileError.
-void LoadPuiFile(GearData& g, Variant variant);
+void LoadPuiFile(GearData& g, toolkit::Program program);
 
 // Writes them on 18 lines in the exponent notation of width 17: Ptrans, Csecu and Z1 run
 // together on the third line, Q is a bare whole number. DOS line ends. Throws
 // platform::FileError.
-void SavePuiFile(const GearData& g, Variant variant);
+void SavePuiFile(const GearData& g, toolkit::Program program);
 
 }  // namespace gear

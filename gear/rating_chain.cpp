@@ -1,17 +1,14 @@
-// Geometry, rating steps, then the pages of all results.
+// The rating, then the display menu of all results.
 #include "gear/rating_chain.h"
 
 #include "gear/display_menu.h"
-#include "gear/geometry_calculation.h"
-#include "gear/rating_steps.h"
+#include "gear/rate_design.h"
 
 namespace gear {
 
-void RatingChain(GearData& g, Variant variant) {
-  GeometryCalculation(g, variant);
-  RunRatingSteps(g, variant);
-  // An optimiser evaluation scores the design instead of showing pages.
-  if (g.RunMode != '2') DisplayMenu(g, 2);
+void RatingChain(GearData& g, toolkit::Program program) {
+  RateDesign(g, program);
+  DisplayMenu(g, 2);
 }
 
 }  // namespace gear

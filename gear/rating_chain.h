@@ -1,12 +1,11 @@
-// The load-capacity rating of the current pair, from geometry to the
-// admissible powers, ending on the result pages outside an evaluation.
+// The rating road: the rating of the pair in the record, then the pages of all results.
 #pragma once
 
 #include "gear/gear_data.h"
-#include "gear/program_variant.h"
+#include "toolkit/program_identity.h"
 
 namespace gear {
 
-void RatingChain(GearData& g, Variant variant);
+void RatingChain(GearData& g, toolkit::Program program);
 
 }  // namespace gear

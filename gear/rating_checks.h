@@ -18,15 +18,15 @@ inline constexpr double kRoughnessLimit = 40;
 // French message naming the first input to correct. The geometry inputs themselves (teeth,
 // module, angles, shifts) are CheckGeometryInput's. The chart checks (virtual teeth, zero
 // form factor) apply to the analyser only: the optimiser computes those two factors.
-std::string RatingInputError(const GearData& g, Variant variant);
+std::string RatingInputError(const GearData& g, toolkit::Program program);
 
 // Runs the geometry calculation and the rating steps on a copy of g, whose inputs must pass
 // RatingInputError and CheckGeometryInput, and names the first result of the pages that is
 // not finite ("Zpsi n'est pas défini : rapport de conduite εα ≥ 4").
-std::optional<std::string> UndefinedRatingResult(const GearData& g, Variant variant);
+std::optional<std::string> UndefinedRatingResult(const GearData& g, toolkit::Program program);
 
 // Why a pass of the power dialogue cannot be rated: RatingInputError, then
 // UndefinedRatingResult. Nothing when the pages can show every result.
-std::optional<std::string> RatingPassError(const GearData& g, Variant variant);
+std::optional<std::string> RatingPassError(const GearData& g, toolkit::Program program);
 
 }  // namespace gear

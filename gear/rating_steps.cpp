@@ -7,7 +7,7 @@
 
 namespace gear {
 
-void RunRatingSteps(GearData& g, Variant variant) {
+void RunRatingSteps(GearData& g, toolkit::Program program) {
   OperatingQuantities(g);
   g.Zh = ZoneFactor(g);
   g.Zpsi = ContactRatioFactor(g);
@@ -25,8 +25,8 @@ void RunRatingSteps(GearData& g, Variant variant) {
 
   g.Ypsi = BendingContactRatioFactor(g);
   g.Ybeta = BendingHelixAngleFactor(g);
-  FormFactors(g, variant);
-  StressCorrectionFactors(g, variant);
+  FormFactors(g, program);
+  StressCorrectionFactors(g, program);
   BendingLifeFactors(g);
   g.Yrrelt = RelativeSurfaceFactor(g);
   g.Yx = SizeFactor(g);

@@ -9,6 +9,6 @@ namespace gear {
 // Operating quantities, pitting factors, load factors, bending factors and admissible
 // values, each step storing its results in g before the next one runs. The geometry
 // fields must already hold the results of the geometry calculation.
-void RunRatingSteps(GearData& g, Variant variant);
+void RunRatingSteps(GearData& g, toolkit::Program program);
 
 }  // namespace gear

@@ -59,8 +59,8 @@ constexpr OptimiserLabel kOptimiserLabels[] = {
     {&GearData::Zbeta, "Facteur d'inclinaison: "},
 };
 
-const char* LabelFor(const Field& field, Variant variant) {
-  if (variant == Variant::Optimiser)
+const char* LabelFor(const Field& field, toolkit::Program program) {
+  if (program == toolkit::Program::Optimiser)
     for (const OptimiserLabel& o : kOptimiserLabels)
       if (o.value == field.value) return o.label;
   return field.label;
@@ -78,9 +78,9 @@ std::string FieldText(const Field& field, const char* label, const GearData& g) 
 }
 
 void WriteLines(ResultOutput& out, std::span<const FieldLine> lines, const GearData& g,
-                Variant variant = Variant::Analyser) {
+                toolkit::Program program = toolkit::Program::Analyser) {
   for (const FieldLine& line : lines) {
-    const char* label = LabelFor(line.first, variant);
+    const char* label = LabelFor(line.first, program);
     if (!label) continue;
     std::string text = FieldText(line.first, label, g);
     if (line.second.label) text += "  " + FieldText(line.second, line.second.label, g);
@@ -207,16 +207,18 @@ void ContinuePrompt(OutputKind kind) {
   if (kind == OutputKind::Screen) toolkit::WaitForEnter();
 }
 
-void ShowInputData(ResultOutput& out, OutputKind kind, const GearData& g, Variant variant) {
+void ShowInputData(ResultOutput& out, OutputKind kind, const GearData& g,
+                   toolkit::Program program) {
   platform::TextColor(toolkit::kWhite);
   out.WriteLine();
   out.WriteLine("DONNEES D'ENTREE");
   out.WriteLine();
-  WriteLines(out, kInputData, g, variant);
+  WriteLines(out, kInputData, g, program);
   EndPage(out, kind);
 }
 
-void ShowWorkingGeometry(ResultOutput& out, OutputKind kind, GearData& g, Variant variant) {
+void ShowWorkingGeometry(ResultOutput& out, OutputKind kind, GearData& g,
+                         toolkit::Program program) {
   out.WriteLine();
   out.WriteLine("CARACTERISTIQUES DE FONCTIONNEMENT");
   out.WriteLine();
@@ -226,7 +228,7 @@ void ShowWorkingGeometry(ResultOutput& out, OutputKind kind, GearData& g, Varian
   CheckInterference(out, g);
   out.WriteLine("Glissements absolus (en T1' et T2') " + Fixed(std::fabs(g.gT1), 2, 3) + "  " +
                 Fixed(std::fabs(g.gT2), 2, 3));
-  if (variant == Variant::Analyser) {
+  if (program == toolkit::Program::Analyser) {
     const double reference = g.mno * g.Z1;
     g.Vol1 = reference * reference * g.b;
     // The volume is a hint for the page on screen; saved and printed results leave it out,
@@ -255,12 +257,12 @@ void ShowPowerData(ResultOutput& out, OutputKind kind, const GearData& g) {
   EndPage(out, kind);
 }
 
-void ShowFactors(ResultOutput& out, OutputKind kind, const GearData& g, Variant variant) {
+void ShowFactors(ResultOutput& out, OutputKind kind, const GearData& g, toolkit::Program program) {
   platform::TextColor(toolkit::kWhite);
   out.WriteLine();
   out.WriteLine("FACTEURS DE PUISSANCE");
   out.WriteLine();
-  WriteLines(out, kPittingFactors, g, variant);
+  WriteLines(out, kPittingFactors, g, program);
   out.WriteLine();
   if (kind == OutputKind::Screen) {
     ContinuePrompt(kind);

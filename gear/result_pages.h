@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "gear/gear_data.h"
-#include "gear/program_variant.h"
+#include "toolkit/program_identity.h"
 
 namespace gear {
 
@@ -39,11 +39,11 @@ class ResultOutput {
 // On screen only: the red "retour chariot pour continuer" and a wait for Enter.
 void ContinuePrompt(OutputKind kind);
 
-void ShowInputData(ResultOutput& out, OutputKind kind, const GearData& g, Variant variant);
+void ShowInputData(ResultOutput& out, OutputKind kind, const GearData& g, toolkit::Program program);
 
 // The working geometry with both interference verdicts; stores the pinion's envelope
 // volume Vol1 and, in the analyser, shows it in the page on screen only.
-void ShowWorkingGeometry(ResultOutput& out, OutputKind kind, GearData& g, Variant variant);
+void ShowWorkingGeometry(ResultOutput& out, OutputKind kind, GearData& g, toolkit::Program program);
 
 // The two interference verdict lines, approach then recess.
 void CheckInterference(ResultOutput& out, const GearData& g);
@@ -51,7 +51,7 @@ void CheckInterference(ResultOutput& out, const GearData& g);
 void ShowPowerData(ResultOutput& out, OutputKind kind, const GearData& g);
 
 // Pitting factors, then (after a pause on screen) load and bending factors.
-void ShowFactors(ResultOutput& out, OutputKind kind, const GearData& g, Variant variant);
+void ShowFactors(ResultOutput& out, OutputKind kind, const GearData& g, toolkit::Program program);
 
 // Admissible values with the two verdicts on the power asked for, in light red on screen.
 void ShowAdmissible(ResultOutput& out, OutputKind kind, const GearData& g);

@@ -2,10 +2,9 @@
 #include "optimiser/design_evaluation.h"
 
 #include "gear/gear_tables.h"
-#include "gear/geometry_calculation.h"
 #include "gear/geometry_checks.h"
+#include "gear/rate_design.h"
 #include "gear/rating_checks.h"
-#include "gear/rating_steps.h"
 #include "optimiser/design_decoding.h"
 #include "optimiser/optimiser_tables.h"
 
@@ -13,7 +12,7 @@ namespace optimiser {
 
 double evaluateDesign(gear::GearData& g, std::string_view bits,
                       const ObjectiveSettings& objective) {
-  constexpr gear::Variant kOptimiser = gear::Variant::Optimiser;
+  constexpr toolkit::Program kOptimiser = toolkit::Program::Optimiser;
   g.RunMode = '2';
   decodeDesign(g, bits, Tables());
   applyMaterial(g, Tables(), gear::Materials());
@@ -21,8 +20,7 @@ double evaluateDesign(gear::GearData& g, std::string_view bits,
   if (!gear::CheckGeometryInput(g, kOptimiser).empty() ||
       !gear::RatingInputError(g, kOptimiser).empty())
     return kUnratedScore;
-  gear::GeometryCalculation(g, kOptimiser);
-  gear::RunRatingSteps(g, kOptimiser);
+  gear::RateDesign(g, kOptimiser);
   return scoreDesign(g, objective);
 }
 

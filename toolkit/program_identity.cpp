@@ -4,11 +4,19 @@
 namespace toolkit {
 namespace {
 
-constexpr ProgramTexts kAnalyserTexts{"CONCEPTION OPTIMALE D ENGRENAGES", "ANALYSE",
-                                      "ANALYSE D UN ENGRENAGE", "ANALYSE D'UN ENGRENAGE",
+constexpr ProgramTexts kAnalyserTexts{"TELIMOR",
+                                      "telimor",
+                                      "CONCEPTION OPTIMALE D ENGRENAGES",
+                                      "ANALYSE",
+                                      "ANALYSE D UN ENGRENAGE",
+                                      "ANALYSE D'UN ENGRENAGE",
                                       "DIMENSIONNEMENT D'UN ENGRENAGE"};
-constexpr ProgramTexts kOptimiserTexts{"Conception optimale d engrenages", "OPTIMISATION",
-                                       "PROGRAMME KOVAREN", "OPTIMISATION D'UN ENGRENAGE",
+constexpr ProgramTexts kOptimiserTexts{"KOVAREN",
+                                       "kovaren",
+                                       "Conception optimale d engrenages",
+                                       "OPTIMISATION",
+                                       "PROGRAMME KOVAREN",
+                                       "OPTIMISATION D'UN ENGRENAGE",
                                        "OPTIMISATION D'UN ENGRENAGE"};
 
 Program current = Program::Analyser;

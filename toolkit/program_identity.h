@@ -8,6 +8,8 @@ namespace toolkit {
 enum class Program { Analyser, Optimiser };
 
 struct ProgramTexts {
+  const char* name;             // the end screen's title: "TELIMOR"
+  const char* command;          // the command, in messages on standard error: "telimor"
   const char* banner_line;      // first line of the banner box
   const char* banner_title;     // second line of the banner box
   const char* title_caption;    // caption of the start-up title screen

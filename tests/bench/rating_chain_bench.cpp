@@ -3,7 +3,7 @@
 
 #include "gear/gear_data.h"
 #include "gear/geometry_calculation.h"
-#include "gear/program_variant.h"
+#include "toolkit/program_identity.h"
 #include "gear/rating_steps.h"
 
 namespace {
@@ -38,12 +38,12 @@ gear::GearData HelicalPair() {
 }
 
 void BM_RatingChain(benchmark::State& state) {
-  const auto variant = state.range(0) == 0 ? gear::Variant::Analyser : gear::Variant::Optimiser;
+  const auto program = state.range(0) == 0 ? toolkit::Program::Analyser : toolkit::Program::Optimiser;
   const gear::GearData input = HelicalPair();
   for (auto _ : state) {
     gear::GearData g = input;
-    gear::GeometryCalculation(g, variant);
-    gear::RunRatingSteps(g, variant);
+    gear::GeometryCalculation(g, program);
+    gear::RunRatingSteps(g, program);
     benchmark::DoNotOptimize(g);
   }
 }

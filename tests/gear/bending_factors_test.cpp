@@ -102,8 +102,8 @@ TEST(VirtualTeeth, DividesByTheCubeOfTheHelixCosine) {
 TEST(FormAndStressCorrectionFactors, AnalyserReadsTheChartsForEachGear) {
   GearData g = RatedSpurPair();
   g.x2 = 0.25;
-  FormFactors(g, Variant::Analyser);
-  StressCorrectionFactors(g, Variant::Analyser);
+  FormFactors(g, toolkit::Program::Analyser);
+  StressCorrectionFactors(g, toolkit::Program::Analyser);
   EXPECT_NEAR(g.Yfa1, 2.8, 1e-12);
   EXPECT_NEAR(g.Ysa1, 1.551, 1e-12);
   EXPECT_NEAR(g.Yfa2, 2.24375, 1e-9);
@@ -114,15 +114,15 @@ TEST(FormAndStressCorrectionFactors, VirtualTeethUseTheReferenceHelixAngle) {
   GearData g = RatedSpurPair();
   g.beta = 20;
   g.betaw = 0.4;
-  FormFactors(g, Variant::Analyser);
+  FormFactors(g, toolkit::Program::Analyser);
   EXPECT_NEAR(g.Yfa1, 3.358 - 0.0279 * 24.1030802, 1e-7);
 }
 
 TEST(FormAndStressCorrectionFactors, OptimiserComputesThemFromTheTooth) {
   GearData g = RatedSpurPair();
   g.s1 = g.s2 = kPi;
-  FormFactors(g, Variant::Optimiser);
-  StressCorrectionFactors(g, Variant::Optimiser);
+  FormFactors(g, toolkit::Program::Optimiser);
+  StressCorrectionFactors(g, toolkit::Program::Optimiser);
   EXPECT_NEAR(g.Yfa1, 2.5008726, 1e-7);
   EXPECT_NEAR(g.Ysa1, 1.8421954, 1e-7);
   EXPECT_NEAR(g.Yfa2, 2.6479899, 1e-7);
@@ -133,8 +133,8 @@ TEST(FormAndStressCorrectionFactors, OptimiserComputesThemFromTheTooth) {
   g.ra1 = 23;
   g.dw1 = 40.631;
   g.s1 = (kHalfPi + Tan(Radians(20))) * 2;
-  FormFactors(g, Variant::Optimiser);
-  StressCorrectionFactors(g, Variant::Optimiser);
+  FormFactors(g, toolkit::Program::Optimiser);
+  StressCorrectionFactors(g, toolkit::Program::Optimiser);
   EXPECT_NEAR(g.Yfa1, 2.4588181, 1e-7);
   EXPECT_NEAR(g.Ysa1, 1.8688101, 1e-7);
 }

@@ -37,11 +37,12 @@ class EntryFiles : public ::testing::Test {
 
 TEST_F(EntryFiles, SavedGeoFileHasOneExponentNumberPerDosLine) {
   const struct {
-    Variant variant;
+    toolkit::Program program;
     const char* fixture;
-  } cases[] = {{Variant::Analyser, "geo_analyser.don"}, {Variant::Optimiser, "geo_optimiser.don"}};
+  } cases[] = {{toolkit::Program::Analyser, "geo_analyser.don"},
+               {toolkit::Program::Optimiser, "geo_optimiser.don"}};
   for (const auto& c : cases) {
-    SaveGeoFile(PowerPair(), c.variant);
+    SaveGeoFile(PowerPair(), c.program);
     EXPECT_EQ(ReadBytes("geo.don"), Fixture(c.fixture)) << c.fixture;
   }
 }
@@ -49,7 +50,7 @@ TEST_F(EntryFiles, SavedGeoFileHasOneExponentNumberPerDosLine) {
 TEST_F(EntryFiles, GeoFileReadsBackInEitherLayout) {
   WriteBytes("geo.don", Fixture("geo_analyser.don"));
   GearData g;
-  LoadGeoFile(g, Variant::Analyser);
+  LoadGeoFile(g, toolkit::Program::Analyser);
   const GearData want = PowerPair();
   EXPECT_EQ(g.Z1, 20);
   EXPECT_EQ(g.Z2, 50);
@@ -64,13 +65,13 @@ TEST_F(EntryFiles, GeoFileReadsBackInEitherLayout) {
 
   // The optimiser reads the second number as u: the two programs' files differ there.
   GearData optimiser;
-  LoadGeoFile(optimiser, Variant::Optimiser);
+  LoadGeoFile(optimiser, toolkit::Program::Optimiser);
   EXPECT_EQ(optimiser.u, 50);
   EXPECT_EQ(optimiser.Z2, 0);
 
   // Any layout with Unix line ends; a number missing at the end reads as 0.
   WriteBytes("geo.don", "17 51\t0.5 -0.2\n2 20 15 12\n");
-  LoadGeoFile(g, Variant::Analyser);
+  LoadGeoFile(g, toolkit::Program::Analyser);
   EXPECT_EQ(g.Z2, 51);
   EXPECT_EQ(g.x2, -0.2);
   EXPECT_EQ(g.K, 12);
@@ -80,21 +81,21 @@ TEST_F(EntryFiles, GeoFileReadsBackInEitherLayout) {
 TEST_F(EntryFiles, GeoFileMissingOrNotNumbersRaisesTheFileError) {
   GearData g;
   try {
-    LoadGeoFile(g, Variant::Analyser);
+    LoadGeoFile(g, toolkit::Program::Analyser);
     FAIL() << "no error for a missing file";
   } catch (const platform::FileError& error) {
     EXPECT_EQ(error.file(), "geo.don");
   }
   WriteBytes("geo.don", "20 cinquante 0.4\n");
-  EXPECT_THROW(LoadGeoFile(g, Variant::Analyser), platform::FileError);
+  EXPECT_THROW(LoadGeoFile(g, toolkit::Program::Analyser), platform::FileError);
 }
 
 TEST_F(EntryFiles, SavedPuiFileHasEighteenLinesWithThreeNumbersOnTheThird) {
-  SavePuiFile(PowerPair(), Variant::Analyser);
+  SavePuiFile(PowerPair(), toolkit::Program::Analyser);
   EXPECT_EQ(ReadBytes("pui.don"), Fixture("pui_analyser.don"));
 
   // The optimiser keeps u in place of Z2, on the fourth line.
-  SavePuiFile(PowerPair(), Variant::Optimiser);
+  SavePuiFile(PowerPair(), toolkit::Program::Optimiser);
   const std::string optimiser = ReadBytes("pui.don");
   const std::string analyser = Fixture("pui_analyser.don");
   const std::size_t line4 = analyser.find(" 5.0000000000E+01\r\n");
@@ -106,7 +107,7 @@ TEST_F(EntryFiles, SavedPuiFileHasEighteenLinesWithThreeNumbersOnTheThird) {
 TEST_F(EntryFiles, PuiFileReadsBackEveryNumber) {
   WriteBytes("pui.don", Fixture("pui_analyser.don"));
   GearData g;
-  LoadPuiFile(g, Variant::Analyser);
+  LoadPuiFile(g, toolkit::Program::Analyser);
   const GearData w = PowerPair();
   const double GearData::*fields[] = {&GearData::indicechlim1, &GearData::indicechlim2,
                                       &GearData::Ptrans,       &GearData::Csecu,
@@ -124,7 +125,7 @@ TEST_F(EntryFiles, PuiFileReadsBackEveryNumber) {
   EXPECT_EQ(g.Q, 7);
 
   GearData optimiser;
-  LoadPuiFile(optimiser, Variant::Optimiser);
+  LoadPuiFile(optimiser, toolkit::Program::Optimiser);
   EXPECT_EQ(optimiser.u, 50);
   EXPECT_EQ(optimiser.visc50, 68) << "the numbers after Q stay in step";
 }
@@ -140,7 +141,7 @@ TEST_F(EntryFiles, PuiFileQualityIsReadAsANumber) {
     WriteBytes("pui.don",
                std::string("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 ") + c.q + " 19 20");
     GearData g;
-    LoadPuiFile(g, Variant::Analyser);
+    LoadPuiFile(g, toolkit::Program::Analyser);
     EXPECT_EQ(g.Q, c.grade) << c.q;
     EXPECT_EQ(g.visc50, 19) << c.q;
   }

@@ -35,7 +35,7 @@ class GeometryWorkedPair : public ::testing::TestWithParam<WorkedPair> {};
 
 TEST_P(GeometryWorkedPair, MatchesHandCalculation) {
   GearData g = Pair(GetParam().input);
-  GeometryCalculation(g, Variant::Analyser);
+  GeometryCalculation(g, toolkit::Program::Analyser);
   for (const Expected& e : GetParam().expected) {
     EXPECT_NEAR(g.*e.field, e.value, e.tolerance) << e.name;
   }
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Pairs, GeometryWorkedPair, ::testing::ValuesIn(kWorkedP
 
 TEST(WorkingPressureAngle, SolvesTheInvoluteEquationWithinTheBand) {
   GearData g = Pair({.Z1 = 20, .Z2 = 40, .x1 = 0.5});
-  BasicGeometry(g, Variant::Analyser);
+  BasicGeometry(g, toolkit::Program::Analyser);
   const double phi = WorkingPressureAngle(g);
   const double wanted = Inv(Radians(20)) + 2 * 0.5 * Tan(Radians(20)) / 60;
   EXPECT_NEAR(Inv(phi), wanted, 1e-8);
@@ -109,7 +109,7 @@ TEST(WorkingPressureAngle, SolvesTheInvoluteEquationWithinTheBand) {
 
 TEST(WorkingPressureAngle, ZeroShiftSumKeepsTheTransverseAngleExactly) {
   GearData g = Pair({.Z1 = 20, .Z2 = 40, .x1 = 0.4, .x2 = -0.4});
-  GeometryCalculation(g, Variant::Analyser);
+  GeometryCalculation(g, toolkit::Program::Analyser);
   EXPECT_EQ(g.alphawt, g.alphat);
   EXPECT_EQ(g.aw, g.a0);
 }
@@ -117,7 +117,7 @@ TEST(WorkingPressureAngle, ZeroShiftSumKeepsTheTransverseAngleExactly) {
 // Above 30 degrees the involute search is not started, whatever the shifts.
 TEST(WorkingPressureAngle, TransverseAngleAboveTheBandTakesNoStep) {
   GearData g = Pair({.Z1 = 20, .Z2 = 40, .x1 = 0.3, .x2 = 0.2, .alpha = 25, .beta = 40});
-  GeometryCalculation(g, Variant::Analyser);
+  GeometryCalculation(g, toolkit::Program::Analyser);
   EXPECT_NEAR(Degrees(g.alphat), 31.33, 5e-3);
   EXPECT_EQ(g.alphawt, g.alphat);
   EXPECT_EQ(g.aw, g.a0);
@@ -137,7 +137,7 @@ TEST(WorkingPressureAngle, StepLeavingTheBandIsKeptUnconverged) {
   };
   for (const Case& c : cases) {
     GearData g = Pair(c.input);
-    BasicGeometry(g, Variant::Analyser);
+    BasicGeometry(g, toolkit::Program::Analyser);
     WorkingPressureAngle(g);
     EXPECT_NEAR(g.alphaw, c.alphaw, 5e-6) << c.input.Z1 << " " << c.input.x1;
   }
@@ -145,18 +145,18 @@ TEST(WorkingPressureAngle, StepLeavingTheBandIsKeptUnconverged) {
 
 TEST(BasicGeometry, WheelTeethFollowTheProgram) {
   struct Case {
-    Variant variant;
+    toolkit::Program program;
     double u, Z2;
   };
   const Case cases[] = {
-      {Variant::Analyser, 2.5, 40},   // typed Z2 kept, u ignored
-      {Variant::Optimiser, 2.5, 43},  // 42.5 rounds away from zero
-      {Variant::Optimiser, 2.4, 41},  // 40.8
+      {toolkit::Program::Analyser, 2.5, 40},   // typed Z2 kept, u ignored
+      {toolkit::Program::Optimiser, 2.5, 43},  // 42.5 rounds away from zero
+      {toolkit::Program::Optimiser, 2.4, 41},  // 40.8
   };
   for (const Case& c : cases) {
     GearData g = Pair({.Z1 = 17, .Z2 = 40});
     g.u = c.u;
-    GeometryCalculation(g, c.variant);
+    GeometryCalculation(g, c.program);
     EXPECT_EQ(g.Z2, c.Z2) << "u=" << c.u;
     EXPECT_NEAR(g.d2, g.mt * c.Z2, 1e-12);
     EXPECT_NEAR(g.dw2, g.mw * c.Z2, 1e-12);
@@ -167,7 +167,7 @@ TEST(BasicGeometry, ImposedCentreDistanceCancelsTheShiftSum) {
   GearData g = Pair({.Z1 = 17, .Z2 = 40, .x1 = 0.4, .x2 = 0.3});
   g.u = 2.5;
   g.designMode = 2;
-  GeometryCalculation(g, Variant::Optimiser);
+  GeometryCalculation(g, toolkit::Program::Optimiser);
   EXPECT_EQ(g.x2, -0.4);
   EXPECT_EQ(g.alphawt, g.alphat);
   EXPECT_EQ(g.aw, g.a0);
@@ -178,9 +178,22 @@ TEST(BasicGeometry, OtherDesignModesKeepTheWheelShift) {
   GearData g = Pair({.Z1 = 17, .Z2 = 40, .x1 = 0.4, .x2 = 0.3});
   g.u = 2.5;
   g.designMode = 1;
-  GeometryCalculation(g, Variant::Optimiser);
+  GeometryCalculation(g, toolkit::Program::Optimiser);
   EXPECT_EQ(g.x2, 0.3);
   EXPECT_GT(g.aw, g.a0);
+}
+
+// The optimiser's analysis menu after an imposed-centre-distance run: the typed x2 stands.
+TEST(BasicGeometry, AnAnalysisKeepsTheTypedShiftAfterAnImposedRun) {
+  GearData g = Pair({.Z1 = 17, .Z2 = 40, .x1 = 0.4, .x2 = 0.3});
+  g.u = 2.5;
+  g.designMode = 2;
+  g.RunMode = '1';
+  GeometryCalculation(g, toolkit::Program::Optimiser);
+  EXPECT_EQ(g.x2, 0.3);
+  g.RunMode = '0';  // re-analysis of a listed design of that run
+  GeometryCalculation(g, toolkit::Program::Optimiser);
+  EXPECT_EQ(g.x2, -0.4);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST(CheckGeometryInput, RefusesEachBadInputWithItsMessage) {
       {"shift sum far above zero", {.Z1 = 20, .Z2 = 40, .x1 = 10, .x2 = 10}, kWorkingAngle},
   };
   for (const BadInput& c : cases) {
-    EXPECT_EQ(CheckGeometryInput(Pair(c.input), Variant::Analyser), c.message) << c.what;
+    EXPECT_EQ(CheckGeometryInput(Pair(c.input), toolkit::Program::Analyser), c.message) << c.what;
   }
 }
 
@@ -62,22 +62,22 @@ TEST(CheckGeometryInput, RefusesEachBadInputWithItsMessage) {
 TEST(CheckGeometryInput, ChecksDerivedValuesWithoutChangingTheRecord) {
   GearData g = Pair({.Z1 = 17, .Z2 = 0});
   g.u = 0.02;  // 0.34 teeth round to none
-  EXPECT_EQ(CheckGeometryInput(g, Variant::Optimiser), kWheelTeeth);
+  EXPECT_EQ(CheckGeometryInput(g, toolkit::Program::Optimiser), kWheelTeeth);
   g.u = 2.5;
-  EXPECT_EQ(CheckGeometryInput(g, Variant::Optimiser), "");
+  EXPECT_EQ(CheckGeometryInput(g, toolkit::Program::Optimiser), "");
   EXPECT_EQ(g.Z2, 0);
 
   g.designMode = 2;
   g.x1 = 1;
   g.x2 = 0.2;
-  EXPECT_EQ(CheckGeometryInput(g, Variant::Optimiser), kShifts);
+  EXPECT_EQ(CheckGeometryInput(g, toolkit::Program::Optimiser), kShifts);
   EXPECT_EQ(g.x2, 0.2);
 }
 
 TEST(CheckGeometryInput, AcceptsOrdinaryPairs) {
-  EXPECT_EQ(CheckGeometryInput(Pair({.Z1 = 20, .Z2 = 40}), Variant::Analyser), "");
+  EXPECT_EQ(CheckGeometryInput(Pair({.Z1 = 20, .Z2 = 40}), toolkit::Program::Analyser), "");
   EXPECT_EQ(CheckGeometryInput(Pair({.Z1 = 17, .Z2 = 51, .x1 = 0.493, .x2 = -0.184, .beta = 15}),
-                               Variant::Analyser),
+                               toolkit::Program::Analyser),
             "");
 }
 
@@ -91,9 +91,9 @@ TEST(CheckGeometryInput, AcceptedInputsGiveFiniteGeometry) {
           for (double alpha : {0.5, 20.0, 45.0, 89.5})
             for (double beta : {-89.5, 0.0, 45.0, 89.5}) {
               GearData g = Pair({Z1, Z2, x1, x2, 0.5, alpha, beta, 10, 1});
-              if (!CheckGeometryInput(g, Variant::Analyser).empty()) continue;
+              if (!CheckGeometryInput(g, toolkit::Program::Analyser).empty()) continue;
               ++accepted;
-              GeometryCalculation(g, Variant::Analyser);
+              GeometryCalculation(g, toolkit::Program::Analyser);
               const double results[] = {g.alphawt,
                                         g.mw,
                                         g.aw,
@@ -154,8 +154,8 @@ TEST(CheckCentreDistance, AcceptedDistancesGiveAFiniteProposal) {
 
 TEST(UndefinedGeometry, NamesAResultOrAVerdictThatIsNotANumber) {
   GearData g = Pair({.Z1 = 20, .Z2 = 40});
-  EXPECT_EQ(UndefinedGeometryResult(g, Variant::Analyser), std::nullopt);
-  GeometryCalculation(g, Variant::Analyser);
+  EXPECT_EQ(UndefinedGeometryResult(g, toolkit::Program::Analyser), std::nullopt);
+  GeometryCalculation(g, toolkit::Program::Analyser);
   g.epsbeta = std::nan("");
   EXPECT_EQ(UndefinedGeometry(g), "εβ n'est pas défini pour ces données");
   g.epsbeta = 0;

@@ -45,7 +45,7 @@ class GeometryEntryTest : public testing::EntryDialogue {
 
 TEST_F(GeometryEntryTest, DefaultsKeptWithEnterProposalShownButNotStored) {
   Keys(KeysOf(DefaultPass()));
-  GeometryEntry(g_, Variant::Analyser);
+  GeometryEntry(g_, toolkit::Program::Analyser);
   EXPECT_EQ(
       Rows(1, 20),
       (Lines{"",
@@ -78,7 +78,7 @@ TEST_F(GeometryEntryTest, DefaultsKeptWithEnterProposalShownButNotStored) {
 
 TEST_F(GeometryEntryTest, PinionWithMoreTeethIsExchangedAndAskedAgain) {
   Keys("40\r20\r\r\r");
-  EXPECT_THROW(GeometryEntry(g_, Variant::Analyser), platform::InputEnded);
+  EXPECT_THROW(GeometryEntry(g_, toolkit::Program::Analyser), platform::InputEnded);
   EXPECT_EQ(
       Rows(2, 7),
       (Lines{"Nombre de dents du pignon : Z1= ( 20): 40",
@@ -92,7 +92,7 @@ TEST_F(GeometryEntryTest, PinionWithMoreTeethIsExchangedAndAskedAgain) {
 
 TEST_F(GeometryEntryTest, CentreDistanceNotAboveTheReferenceOrNotANumberIsAskedAgain) {
   Keys("\r\r\r\r\r\r105\rabc\r106\r");
-  EXPECT_THROW(GeometryEntry(g_, Variant::Analyser), platform::InputEnded);
+  EXPECT_THROW(GeometryEntry(g_, toolkit::Program::Analyser), platform::InputEnded);
   const std::string prompt =
       "Entraxe à atteindre en mm (> mno*(z1+z2)/2): Attention, se référer au manuel pou";
   EXPECT_EQ(Rows(9, 18),
@@ -108,7 +108,7 @@ TEST_F(GeometryEntryTest, CentreDistanceNotAboveTheReferenceOrNotANumberIsAskedA
 // passes the reference test (105) but leaves no working angle.
 TEST_F(GeometryEntryTest, CentreDistanceThatOverlapsTheBaseCirclesIsRefused) {
   Keys("\r\r\r\r\r30\r108\r115\r");
-  EXPECT_THROW(GeometryEntry(g_, Variant::Analyser), platform::InputEnded);
+  EXPECT_THROW(GeometryEntry(g_, toolkit::Program::Analyser), platform::InputEnded);
   const int refusal = RowStarting("Entraxe trop petit : les cercles de base se chevauchent");
   ASSERT_NE(refusal, 0);
   EXPECT_EQ(Colour(1, refusal), 12);
@@ -121,7 +121,7 @@ TEST_F(GeometryEntryTest, CentreDistanceThatOverlapsTheBaseCirclesIsRefused) {
 // and a number no real can hold is not taken for a word.
 TEST_F(GeometryEntryTest, CentreDistanceTooLargeIsRefusedWithTheLargestAccepted) {
   Keys("\r\r\r\r\r\r1" + std::string(41, '0') + "\r1e400\r210\r");
-  EXPECT_THROW(GeometryEntry(g_, Variant::Analyser), platform::InputEnded);
+  EXPECT_THROW(GeometryEntry(g_, toolkit::Program::Analyser), platform::InputEnded);
   const int refusal = RowStarting("Entraxe trop grand : au plus 210.000 mm");
   ASSERT_NE(refusal, 0);
   EXPECT_EQ(Colour(1, refusal), 12);
@@ -152,7 +152,7 @@ TEST_F(GeometryEntryTest, OnlyOAndCapitalOEndTheDialogue) {
     platform::SetAttr(0x1F);
     Keys(KeysOf(first) + (c.ends ? "" : KeysOf(second)));
     GearData g;
-    GeometryEntry(g, Variant::Analyser);
+    GeometryEntry(g, toolkit::Program::Analyser);
     EXPECT_EQ(g.Z1, c.ends ? 21 : 22) << '"' << c.answer << '"';
     EXPECT_EQ(ReadBytes("geo.don").substr(0, 19),
               c.ends ? " 2.1000000000E+01\r\n" : " 2.2000000000E+01\r\n");
@@ -171,7 +171,7 @@ TEST_F(GeometryEntryTest, FileIsWrittenOnlyAfterConfirmation) {
   pass[kEntraxe] = "110";
   pass[kConfirm] = "n";
   Keys(KeysOf(pass));
-  EXPECT_THROW(GeometryEntry(g_, Variant::Analyser), platform::InputEnded);
+  EXPECT_THROW(GeometryEntry(g_, toolkit::Program::Analyser), platform::InputEnded);
   EXPECT_EQ(ReadBytes("geo.don"), kGeoFile);
 }
 
@@ -220,7 +220,7 @@ TEST_F(GeometryEntryTest, FieldsThatMakeTheGeometryMeaninglessAreRefusedWhereTyp
     platform::SetAttr(0x1F);
     Keys(KeysOf(pass));
     GearData g;
-    GeometryEntry(g, Variant::Analyser);
+    GeometryEntry(g, toolkit::Program::Analyser);
     const int refusal = RowStarting(c.message);
     ASSERT_NE(refusal, 0) << c.typed;
     // The echo of a long number wraps at the window's edge.
@@ -239,7 +239,7 @@ TEST_F(GeometryEntryTest, RefusedDefaultFromTheFileMustBeRetyped) {
   std::vector<std::string> pass = DefaultPass();
   pass[kMno] = "\r3";
   Keys(KeysOf(pass));
-  GeometryEntry(g_, Variant::Analyser);
+  GeometryEntry(g_, toolkit::Program::Analyser);
   EXPECT_EQ(g_.mno, 3);
   EXPECT_EQ(
       Rows(6, 8),
@@ -258,7 +258,7 @@ TEST_F(GeometryEntryTest, ShiftsThatTogetherLeaveNoWorkingAngleRunTheQuestionsAg
   again[kX1] = "0.25";
   again[kX2] = "0.1";
   Keys(KeysOf(pass) + KeysOf(again));
-  GeometryEntry(g_, Variant::Analyser);
+  GeometryEntry(g_, toolkit::Program::Analyser);
   EXPECT_TRUE(
       Logged("Vitesse de rotation du pignon en tr/mn : N1= (1500.0000):\n"
              "Déports impossibles : angle de fonctionnement hors de 0 à 90 degrés\n"
@@ -270,7 +270,7 @@ TEST_F(GeometryEntryTest, ShiftsThatTogetherLeaveNoWorkingAngleRunTheQuestionsAg
 TEST_F(GeometryEntryTest, OptimiserFormAsksRatioAndFourDecimalShiftsOnly) {
   WriteBytes("geo.don", "20 2.5 0.25 0.1 3 20 0 10 1500\n");
   Keys("\r\r\r\r\r\r\r\r\ro\r");
-  GeometryEntry(g_, Variant::Optimiser);
+  GeometryEntry(g_, toolkit::Program::Optimiser);
   EXPECT_EQ(
       Rows(1, 13),
       (Lines{"", "Nombre de dents du pignon : Z1= ( 20):", "Rapport de réduction: u= (2.50000):",

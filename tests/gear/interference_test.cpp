@@ -66,10 +66,10 @@ TEST(Interference, TouchingTheTangencyPointCounts) {
 // (about 12.69 against 14), shifting the wheel of a clean 17/50 pair creates one (18.43).
 TEST(Interference, ShiftsMoveTheVerdict) {
   GearData g = Pair({.Z1 = 14, .Z2 = 50, .x1 = 0.5});
-  GeometryCalculation(g, Variant::Analyser);
+  GeometryCalculation(g, toolkit::Program::Analyser);
   EXPECT_FALSE(InterferesInApproach(g));
   g = Pair({.Z1 = 17, .Z2 = 50, .x2 = 0.5});
-  GeometryCalculation(g, Variant::Analyser);
+  GeometryCalculation(g, toolkit::Program::Analyser);
   EXPECT_NEAR(ApproachInterferenceValue(g), 18.43, 5e-3);
   EXPECT_TRUE(InterferesInApproach(g));
 }

@@ -81,9 +81,10 @@ class PowerEntryTest : public testing::EntryDialogue {
     LoadMaterialTable();
     LoadMachineTable();
   }
-  void Run(const std::vector<std::string>& pass, Variant variant = Variant::Analyser) {
+  void Run(const std::vector<std::string>& pass,
+           toolkit::Program program = toolkit::Program::Analyser) {
     Keys(KeysOf(pass));
-    PowerEntry(g_, variant);
+    PowerEntry(g_, program);
   }
   GearData g_;
 };
@@ -126,7 +127,7 @@ TEST_F(PowerEntryTest, DefaultPassFillsTheRecordAndRewritesTheFile) {
 TEST_F(PowerEntryTest, OptimiserFormAsksTheShiftsAfterTheRatio) {
   std::vector<std::string> pass = {"", "", "", "", "", "", "", "",  "",  "",  "",  "", "",
                                    "", "", "", "", "", "", "", "2", "1", "2", "3", "o"};
-  Run(pass, Variant::Optimiser);
+  Run(pass, toolkit::Program::Optimiser);
   EXPECT_TRUE(
       Logged("Nombre de dents du pignon : Z1= ( 20):\n"
              "Rapport de réduction : u= (50.00000):\n"
@@ -177,7 +178,7 @@ TEST_F(PowerEntryTest, PinionBelowTheFormFactorChartRunsThePassAgain) {
   // Stopped at the pause: the message and the Enter prompt stand in light red.
   below_chart.pop_back();
   Keys(KeysOf(below_chart));
-  EXPECT_THROW(PowerEntry(g_, Variant::Analyser), platform::InputEnded);
+  EXPECT_THROW(PowerEntry(g_, toolkit::Program::Analyser), platform::InputEnded);
   const int prompt = RowStarting("                      retour chariot pour continuer");
   ASSERT_NE(prompt, 0);
   EXPECT_EQ(Trimmed(prompt - 1), "Le nombre de dents virtuel du pignon doit être d'au moins 10");
@@ -300,7 +301,7 @@ TEST_F(PowerEntryTest, ConfirmationNStartsAgainWithTheMaterialsList) {
   std::vector<std::string> pass = DefaultPass();
   pass[kConfirm] = "N";
   Keys(KeysOf(pass));
-  EXPECT_THROW(PowerEntry(g_, Variant::Analyser), platform::InputEnded);
+  EXPECT_THROW(PowerEntry(g_, toolkit::Program::Analyser), platform::InputEnded);
   EXPECT_EQ(Trimmed(2), "Liste des matériaux");
   EXPECT_EQ(Trimmed(RowStarting("Liste des matériaux") + 3), "Matériau du pignon (0 sinon) (16):");
   EXPECT_EQ(ReadBytes("pui.don"), Fixture("pui_analyser.don")) << "not written yet";
@@ -308,7 +309,7 @@ TEST_F(PowerEntryTest, ConfirmationNStartsAgainWithTheMaterialsList) {
   pass[kMat1] = "5";
   pass[kConfirm] = "o";
   Keys(KeysOf(pass));
-  PowerEntry(g_, Variant::Analyser);
+  PowerEntry(g_, toolkit::Program::Analyser);
   EXPECT_EQ(g_.sigHlim1, 53);
   EXPECT_EQ(ReadBytes("pui.don").substr(0, 19), " 5.0000000000E+00\r\n");
 }

@@ -42,16 +42,17 @@ GearData PowerPair(const testing::PairInput& input) {
 TEST(RatingPassError, NamesTheContactRatioFactorBeyondFourPairsInContact) {
   const GearData g =
       PowerPair({.Z1 = 100, .Z2 = 100, .x1 = 0.438, .x2 = -0.094, .mno = 3, .alpha = 5});
-  EXPECT_EQ(RatingInputError(g, Variant::Analyser), "") << "every input is acceptable alone";
-  EXPECT_EQ(RatingPassError(g, Variant::Analyser),
+  EXPECT_EQ(RatingInputError(g, toolkit::Program::Analyser), "")
+      << "every input is acceptable alone";
+  EXPECT_EQ(RatingPassError(g, toolkit::Program::Analyser),
             "Zpsi n'est pas défini : rapport de conduite εα ≥ 4");
   GearData rated = g;
-  GeometryCalculation(rated, Variant::Analyser);
+  GeometryCalculation(rated, toolkit::Program::Analyser);
   EXPECT_GT(rated.epsalpha, 4);
-  EXPECT_EQ(
-      RatingPassError(PowerPair({.Z1 = 100, .Z2 = 100, .mno = 3, .alpha = 20}), Variant::Analyser),
-      std::nullopt);
-  EXPECT_EQ(RatingPassError(PowerPair({.Z1 = 9, .Z2 = 40}), Variant::Analyser),
+  EXPECT_EQ(RatingPassError(PowerPair({.Z1 = 100, .Z2 = 100, .mno = 3, .alpha = 20}),
+                            toolkit::Program::Analyser),
+            std::nullopt);
+  EXPECT_EQ(RatingPassError(PowerPair({.Z1 = 9, .Z2 = 40}), toolkit::Program::Analyser),
             "Le nombre de dents virtuel du pignon doit être d'au moins 10")
       << "inputs the charts do not cover come first";
 }
@@ -96,19 +97,19 @@ TEST_F(PagesOfAcceptedPasses, FitTheirWindow) {
                   g.kHlim1 = g.kHlim2 = (1000 / 61.0) * (1000 / 61.0);
                   g.sigHlim1 = g.sigHlim2 = 1000;
                   g.sigFE1 = g.sigFE2 = 2100;
-                  if (!CheckGeometryInput(g, Variant::Analyser).empty() ||
-                      RatingPassError(g, Variant::Analyser)) {
+                  if (!CheckGeometryInput(g, toolkit::Program::Analyser).empty() ||
+                      RatingPassError(g, toolkit::Program::Analyser)) {
                     ++refused;
                     continue;
                   }
                   ++accepted;
-                  GeometryCalculation(g, Variant::Analyser);
-                  RunRatingSteps(g, Variant::Analyser);
+                  GeometryCalculation(g, toolkit::Program::Analyser);
+                  RunRatingSteps(g, toolkit::Program::Analyser);
                   ResultOutput out = ResultOutput::File("pages.txt");
                   ShowPowerData(out, OutputKind::File, g);
-                  ShowInputData(out, OutputKind::File, g, Variant::Analyser);
-                  ShowWorkingGeometry(out, OutputKind::File, g, Variant::Analyser);
-                  ShowFactors(out, OutputKind::File, g, Variant::Analyser);
+                  ShowInputData(out, OutputKind::File, g, toolkit::Program::Analyser);
+                  ShowWorkingGeometry(out, OutputKind::File, g, toolkit::Program::Analyser);
+                  ShowFactors(out, OutputKind::File, g, toolkit::Program::Analyser);
                   ShowAdmissible(out, OutputKind::File, g);
                   out.Close();
                   std::istringstream pages(FileBytes("pages.txt"));
@@ -124,8 +125,8 @@ TEST_F(PagesOfAcceptedPasses, FitTheirWindow) {
 }
 
 TEST(RatingInputError, AcceptsTheSpurPair) {
-  EXPECT_EQ(RatingInputError(RatedSpurPair(), Variant::Analyser), "");
-  EXPECT_EQ(RatingInputError(RatedSpurPair(), Variant::Optimiser), "");
+  EXPECT_EQ(RatingInputError(RatedSpurPair(), toolkit::Program::Analyser), "");
+  EXPECT_EQ(RatingInputError(RatedSpurPair(), toolkit::Program::Optimiser), "");
 }
 
 struct Case {
@@ -141,7 +142,7 @@ class RatingInputErrorTest : public ::testing::TestWithParam<Case> {};
 TEST_P(RatingInputErrorTest, AnalyserVerdict) {
   GearData g = RatedSpurPair();
   GetParam().change(g);
-  EXPECT_EQ(RatingInputError(g, Variant::Analyser), GetParam().expected);
+  EXPECT_EQ(RatingInputError(g, toolkit::Program::Analyser), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -193,9 +194,9 @@ TEST(RatingInputError, OptimiserDoesNotUseTheCharts) {
   GearData g = RatedSpurPair();
   g.Z1 = 9;
   g.x1 = -0.6;
-  EXPECT_EQ(RatingInputError(g, Variant::Optimiser), "");
+  EXPECT_EQ(RatingInputError(g, toolkit::Program::Optimiser), "");
   g.Q = 10;
-  EXPECT_EQ(RatingInputError(g, Variant::Optimiser),
+  EXPECT_EQ(RatingInputError(g, toolkit::Program::Optimiser),
             "La qualité d'usinage Q doit être entre 5 et 8");
 }
 

@@ -34,7 +34,7 @@ constexpr double GearData::*kRatingResults[] = {
 // Q 7 without adjustment, 100 cSt at 40 °C, 300 HB, Ka 1.25, limits 110 and 30 daN/mm².
 TEST(RunRatingSteps, AnalyserRatesTheSpurPair) {
   GearData g = RatedSpurPair();
-  RunRatingSteps(g, Variant::Analyser);
+  RunRatingSteps(g, toolkit::Program::Analyser);
   EXPECT_NEAR(g.Kprod, 1.6151245, 1e-7);
   EXPECT_NEAR(g.PadmH1, 0.70763160, 1e-8);
   EXPECT_NEAR(g.PadmH2, 0.70763160, 1e-8);
@@ -47,8 +47,8 @@ TEST(RunRatingSteps, AnalyserRatesTheSpurPair) {
 TEST(RunRatingSteps, OptimiserChangesOnlyTheRuptureSide) {
   GearData analysed = RatedSpurPair();
   GearData optimised = RatedSpurPair();
-  RunRatingSteps(analysed, Variant::Analyser);
-  RunRatingSteps(optimised, Variant::Optimiser);
+  RunRatingSteps(analysed, toolkit::Program::Analyser);
+  RunRatingSteps(optimised, toolkit::Program::Optimiser);
   EXPECT_NEAR(optimised.PadmF1, 1.61958318, 1e-8);
   EXPECT_NEAR(optimised.PadmF2, 1.52960224, 1e-8);
   EXPECT_EQ(optimised.PadmF, optimised.PadmF2);
@@ -66,8 +66,8 @@ TEST(RunRatingSteps, ResultsDoNotDependOnWhatTheRecordHeldBefore) {
       stale.*field = std::numeric_limits<double>::quiet_NaN();
     }
   }
-  RunRatingSteps(clean, Variant::Analyser);
-  RunRatingSteps(stale, Variant::Analyser);
+  RunRatingSteps(clean, toolkit::Program::Analyser);
+  RunRatingSteps(stale, toolkit::Program::Analyser);
   for (const auto field : kRatingResults) {
     EXPECT_TRUE(std::isfinite(stale.*field));
     EXPECT_EQ(stale.*field, clean.*field);
@@ -78,11 +78,11 @@ TEST(RunRatingSteps, SecondRunOnClampedLimitsGivesTheSameResults) {
   GearData g = RatedSpurPair();
   g.sigHlim1 = 70;
   g.sigHlim2 = 130;
-  RunRatingSteps(g, Variant::Analyser);
+  RunRatingSteps(g, toolkit::Program::Analyser);
   EXPECT_EQ(g.sigHlim1, 85);
   EXPECT_EQ(g.sigHlim2, 120);
   const GearData first = g;
-  RunRatingSteps(g, Variant::Analyser);
+  RunRatingSteps(g, toolkit::Program::Analyser);
   for (const auto field : kRatingResults) EXPECT_EQ(g.*field, first.*field);
 }
 

@@ -65,16 +65,16 @@ class Pages : public ScriptedConsole {
 TEST_F(Pages, FilesOfBothSetsAreByteExactAndNeverWait) {
   GearData g = SpurPairResults();
   std::string geometry = FileOf([&](ResultOutput& out) {
-    ShowInputData(out, OutputKind::File, g, Variant::Analyser);
-    ShowWorkingGeometry(out, OutputKind::File, g, Variant::Analyser);
+    ShowInputData(out, OutputKind::File, g, toolkit::Program::Analyser);
+    ShowWorkingGeometry(out, OutputKind::File, g, toolkit::Program::Analyser);
   });
   EXPECT_EQ(geometry, Fixture("spur_20_40.geo"));
 
   std::string full = FileOf([&](ResultOutput& out) {
-    ShowInputData(out, OutputKind::File, g, Variant::Analyser);
-    ShowWorkingGeometry(out, OutputKind::File, g, Variant::Analyser);
+    ShowInputData(out, OutputKind::File, g, toolkit::Program::Analyser);
+    ShowWorkingGeometry(out, OutputKind::File, g, toolkit::Program::Analyser);
     ShowPowerData(out, OutputKind::File, g);
-    ShowFactors(out, OutputKind::File, g, Variant::Analyser);
+    ShowFactors(out, OutputKind::File, g, toolkit::Program::Analyser);
     ShowAdmissible(out, OutputKind::File, g);
   });
   EXPECT_EQ(full, Fixture("spur_20_40.pui"));
@@ -87,7 +87,7 @@ TEST_F(Pages, FileOutputLeavesTheVolumeOffTheScreen) {
   GearData g = SpurPairResults();
   FileOf([&](ResultOutput& out) {
     platform::Write("w");
-    ShowWorkingGeometry(out, OutputKind::File, g, Variant::Analyser);
+    ShowWorkingGeometry(out, OutputKind::File, g, toolkit::Program::Analyser);
     platform::Write("x");
     ShowPowerData(out, OutputKind::File, g);
     platform::Write("y");
@@ -100,7 +100,7 @@ TEST_F(Pages, WorkingGeometryOnScreenEndsWithTheRedPrompt) {
   GearData g = SpurPairGeometry();
   Keys("\r");
   ResultOutput out = ResultOutput::Console();
-  ShowWorkingGeometry(out, OutputKind::Screen, g, Variant::Analyser);
+  ShowWorkingGeometry(out, OutputKind::Screen, g, toolkit::Program::Analyser);
   EXPECT_EQ(PageRows(3, 20), (std::vector<std::string>{
                                  "",
                                  "CARACTERISTIQUES DE FONCTIONNEMENT",
@@ -138,7 +138,7 @@ TEST_F(Pages, FactorsOnScreenPauseOnceAfterZwThenGoOnWithKa) {
   GearData g = SpurPairResults();
   Keys("\r\r");
   ResultOutput out = ResultOutput::Console();
-  ShowFactors(out, OutputKind::Screen, g, Variant::Analyser);
+  ShowFactors(out, OutputKind::Screen, g, toolkit::Program::Analyser);
   std::vector<LoggedScreen> screens = LoggedScreens(Log());
   ASSERT_EQ(screens.size(), 2u);
   // Screen rows 17 to 19: the last factor, the page's blank line, the prompt at once.
@@ -213,9 +213,9 @@ TEST_F(Pages, InterferenceVerdictsOfUnshiftedPairsAtTwentyDegrees) {
 TEST_F(Pages, OptimiserPagesDropTheWheelTeethTheVolumeAndTwoFactorSymbols) {
   GearData g = SpurPairResults();
   std::string text = FileOf([&](ResultOutput& out) {
-    ShowInputData(out, OutputKind::File, g, Variant::Optimiser);
-    ShowWorkingGeometry(out, OutputKind::File, g, Variant::Optimiser);
-    ShowFactors(out, OutputKind::File, g, Variant::Optimiser);
+    ShowInputData(out, OutputKind::File, g, toolkit::Program::Optimiser);
+    ShowWorkingGeometry(out, OutputKind::File, g, toolkit::Program::Optimiser);
+    ShowFactors(out, OutputKind::File, g, toolkit::Program::Optimiser);
   });
   using platform::literals::operator""_cp;
   EXPECT_NE(
@@ -237,7 +237,7 @@ TEST_F(Pages, ValuesThatAreNotNumbersKeepTheirFieldBlank) {
   g.gT1 = -std::numeric_limits<double>::infinity();
   g.FadmH1 = std::numeric_limits<double>::infinity();
   std::string text = FileOf([&](ResultOutput& out) {
-    ShowWorkingGeometry(out, OutputKind::File, g, Variant::Analyser);
+    ShowWorkingGeometry(out, OutputKind::File, g, toolkit::Program::Analyser);
     ShowAdmissible(out, OutputKind::File, g);
   });
   EXPECT_NE(text.find("Entraxe de fonctionnement :    \n"), std::string::npos);

@@ -11,7 +11,7 @@ namespace gear::testing {
 
 inline GearData SpurPairGeometry() {
   GearData g = Pair({.Z1 = 20, .Z2 = 40});
-  GeometryCalculation(g, Variant::Analyser);
+  GeometryCalculation(g, toolkit::Program::Analyser);
   return g;
 }
 

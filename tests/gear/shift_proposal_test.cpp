@@ -50,7 +50,7 @@ TEST_P(ShiftExampleTest, ProposalRunsAtTheWantedCentreDistance) {
   const ShiftProposal p = ProposeShifts(g, SumOfShifts(g, e.entraxe));
   g.x1 = p.x1;
   g.x2 = p.x2;
-  GeometryCalculation(g, Variant::Analyser);
+  GeometryCalculation(g, toolkit::Program::Analyser);
   EXPECT_NEAR(g.aw, e.entraxe, 1e-5);
 }
 

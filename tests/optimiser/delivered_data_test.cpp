@@ -106,16 +106,16 @@ TEST(OptimiserData, GeoAndPuiAreWhatTheOptimiserWritesBack) {
     std::filesystem::copy_file(kOptimiser / name, name);
   }
   gear::GearData g;
-  gear::LoadGeoFile(g, gear::Variant::Optimiser);
+  gear::LoadGeoFile(g, toolkit::Program::Optimiser);
   EXPECT_EQ(g.u, 2.5);
-  gear::SaveGeoFile(g, gear::Variant::Optimiser);
+  gear::SaveGeoFile(g, toolkit::Program::Optimiser);
   EXPECT_EQ(FileBytes("geo.don"), Delivered("geo.don"));
 
   g = {};
-  gear::LoadPuiFile(g, gear::Variant::Optimiser);
+  gear::LoadPuiFile(g, toolkit::Program::Optimiser);
   EXPECT_EQ(g.u, 2.5);
   EXPECT_EQ(g.Q, 7);
-  gear::SavePuiFile(g, gear::Variant::Optimiser);
+  gear::SavePuiFile(g, toolkit::Program::Optimiser);
   EXPECT_EQ(FileBytes("pui.don"), Delivered("pui.don"));
 }
 

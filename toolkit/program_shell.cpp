@@ -1,0 +1,32 @@
+// Start and end of a program.
+#include "toolkit/program_shell.h"
+
+#include "platform/console.h"
+#include "platform/printer.h"
+#include "platform/program_run.h"
+#include "toolkit/bar_menu.h"
+#include "toolkit/frames.h"
+#include "toolkit/prompts.h"
+
+namespace toolkit {
+
+int RunProgram(Program program, const std::function<void()>& main_menu) {
+  SetProgram(program);
+  return platform::RunOnConsole(Texts().command, [&] {
+    ShowTitleScreen();
+    platform::OpenPrinter();
+    main_menu();
+    EndScreen();
+  });
+}
+
+void EndScreen() {
+  MenuScreenBackground();
+  platform::SetWindow(1, 10, 80, 15);
+  OpenTitledScreen(true, Texts().name);
+  WriteAt(39, 3, "FIN");
+  platform::ReadLine();
+  platform::ClearWindow();
+}
+
+}  // namespace toolkit

@@ -1,0 +1,17 @@
+// The frame of both programs: title screen, printer, main menu, end screen.
+#pragma once
+
+#include <functional>
+
+#include "toolkit/program_identity.h"
+
+namespace toolkit {
+
+// Runs the program on the console: the title screen and its wait for the space bar, the
+// printer opened, the main menu until it returns, the end screen. Returns the exit status.
+int RunProgram(Program program, const std::function<void()>& main_menu);
+
+// "FIN" under the program's name, until Enter.
+void EndScreen();
+
+}  // namespace toolkit
