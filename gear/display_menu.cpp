@@ -140,24 +140,11 @@ std::string WrittenFileLine(const std::string& file) {
   return line;
 }
 
-// Where the pages went, for the printer menu's screen.
-std::string PrintedToText(platform::PrintedTo where) {
-  switch (where) {
-    case platform::PrintedTo::Spooler:
-      return "Envoyé à l'imprimante (lp)"_cp;
-    case platform::PrintedTo::DeviceFile:
-      return "Ajouté au fichier LPT1"_cp;
-    case platform::PrintedTo::Nothing:
-      break;
-  }
-  return "Rien à imprimer"_cp;
-}
-
 std::string PrintResults(GearData& g, int resultSet) {
   ResultOutput out = ResultOutput::File(kPrinterWorkFile);
   WritePages(out, g, resultSet);
   out.Close();
-  return PrintedToText(platform::PrintTextFile(kPrinterWorkFile));
+  return platform::PrintedToText(platform::PrintTextFile(kPrinterWorkFile));
 }
 
 }  // namespace

@@ -1,11 +1,9 @@
-// The material and machine tables: their files, and the values the power dialogue takes
-// from them.
+// The material and machine tables: their files and checked access to their cells.
 #include "gear/gear_tables.h"
 
 #include <cstddef>
 #include <string_view>
 
-#include "gear/entry_prompts.h"
 #include "gear/gear_math.h"
 #include "platform/cp437.h"
 #include "platform/file_error.h"
@@ -14,49 +12,10 @@
 namespace gear {
 namespace {
 
-// Where each gear keeps its material, and the texts of its typed limits.
-struct GearMaterial {
-  double GearData::*index;
-  double GearData::*sigHlim;
-  double GearData::*sigFlim;
-  double GearData::*kHlim;
-  double GearData::*sigFE;
-  std::string_view pressure_label;  // UTF-8
-  std::string_view bending_label;   // UTF-8
-};
-
-constexpr GearMaterial kGears[] = {
-    {&GearData::indicechlim1, &GearData::sigHlim1, &GearData::sigFlim1, &GearData::kHlim1,
-     &GearData::sigFE1, "Limite d'endurance à la pression (daN/mm2) (pignon): ",
-     "Limite d'endurance à la rupture (pignon): "},
-    {&GearData::indicechlim2, &GearData::sigHlim2, &GearData::sigFlim2, &GearData::kHlim2,
-     &GearData::sigFE2, "Limite d'endurance à la pression (daN/mm2) (roue): ",
-     "Limite d'endurance à la rupture (roue): "},
-};
-
-constexpr FieldRule kEnduranceLimit{
-    [](double v) { return v > 0 && v <= kMaxEnduranceLimit; },
-    "La limite d'endurance doit être positive et au plus 1000 daN/mm2"};
-
 // Pitting strength coefficient, bending strength and endurance limit must be positive; the
 // material factor is the optimiser's and not checked here.
 constexpr TableShape kMaterialShape{kMaterialRows, 4, 0b0111};
 constexpr TableShape kMachineShape{kMachineClasses, kMachineClasses, 0b111};
-
-void TypedLimits(GearData& g, const GearMaterial& m) {
-  g.*m.sigHlim = AskNumber(platform::Cp437FromUtf8(m.pressure_label), kEnduranceLimit);
-  g.*m.sigFlim = AskNumber(platform::Cp437FromUtf8(m.bending_label), kEnduranceLimit);
-  const double ratio = g.*m.sigHlim / 61;
-  g.*m.kHlim = ratio * ratio;
-  g.*m.sigFE = 2.1 * g.*m.sigFlim;
-}
-
-void TableLimits(GearData& g, const GearMaterial& m) {
-  const auto& row = Materials()[static_cast<int>(RoundHalfAway(g.*m.index)) - 1];
-  g.*m.kHlim = row[0];
-  g.*m.sigFE = row[1];
-  g.*m.sigHlim = row[2];
-}
 
 }  // namespace
 
@@ -118,16 +77,14 @@ bool IsMaterialIndex(double index) {
 
 bool IsMachineClass(double value) { return value == 1 || value == 2 || value == 3; }
 
-void EnduranceLimits(GearData& g) {
-  for (const GearMaterial& m : kGears) {
-    if (g.*m.index == 0) {
-      TypedLimits(g, m);
-    } else {
-      TableLimits(g, m);
-    }
-  }
+const std::array<double, 4>& MaterialRow(double index) {
+  return Materials().at(static_cast<std::size_t>(RoundHalfAway(index) - 1));
 }
 
-double ApplicationFactor(int menante, int menee) { return Machines()[menante - 1][menee - 1]; }
+double ApplicationFactor(int menante, int menee) {
+  return Machines()
+      .at(static_cast<std::size_t>(menante - 1))
+      .at(static_cast<std::size_t>(menee - 1));
+}
 
 }  // namespace gear

@@ -1,5 +1,4 @@
-// The material and machine tables: their files, and the values the power dialogue takes
-// from them.
+// The material and machine tables: their files and checked access to their cells.
 #pragma once
 
 #include <array>
@@ -55,13 +54,11 @@ bool IsMaterialIndex(double index);
 // True for a whole machine class 1, 2 or 3.
 bool IsMachineClass(double value);
 
-// For the pinion, then the wheel: index 0 asks the two endurance limits at the keyboard
-// (again until a positive number of at most kMaxEnduranceLimit is typed) and derives kHlim and
-// sigFE from them; any other index copies kHlim, sigFE and sigHlim from its row. Both indices must
-// pass IsMaterialIndex.
-void EnduranceLimits(GearData& g);
+// The row of the material table that an index selects (rounded, halves away from zero);
+// std::out_of_range outside the table.
+const std::array<double, 4>& MaterialRow(double index);
 
-// Ka for two machine classes that pass IsMachineClass.
+// Ka for two machine classes; std::out_of_range outside 1..3.
 double ApplicationFactor(int menante, int menee);
 
 }  // namespace gear

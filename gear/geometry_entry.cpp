@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "gear/entry_prompts.h"
+#include "gear/field_rules.h"
 #include "gear/geo_file.h"
 #include "gear/geometry_checks.h"
 #include "gear/shift_proposal.h"
@@ -36,28 +37,6 @@ constexpr DialogueTexts kTexts[] = {
     // GeometryDialogue::Power
     {"Attention !! u=z2/z1 et z2>z1", "Rapport de réduction : u= ", "", "ZORMELD propose x1="},
 };
-
-// Each rule keeps out a value for which the geometry has no finite result, and each upper
-// bound one that no gear has, whose digits would push the result pages off their lines.
-constexpr FieldRule kTeeth{[](double z) { return z >= 1 && z <= 1000; },
-                           "Le nombre de dents doit être entre 1 et 1000"};
-// The split curves of the shift proposal start at u = 1, and the analyser expects z2 > z1.
-constexpr FieldRule kRatio{[](double u) { return u >= 1 && u <= 1000; },
-                           "Le rapport u doit être entre 1 et 1000"};
-constexpr FieldRule kModule{[](double m) { return m > 0 && m <= 100; },
-                            "Le module doit être positif et au plus 100 mm"};
-constexpr FieldRule kPressureAngle{[](double a) { return a > 0 && a < 90; },
-                                   "L'angle de pression doit être entre 0 et 90 degrés"};
-constexpr FieldRule kHelixAngle{[](double b) { return std::abs(b) < 90; },
-                                "L'angle d'inclinaison doit être entre -90 et 90 degrés"};
-// A shift above -1 keeps the tip circle above the base circle.
-constexpr FieldRule kShift{[](double x) { return x > -1 && x <= 10; },
-                           "Le déport doit être supérieur à -1 et au plus 10"};
-// A face width of zero carries no load.
-constexpr FieldRule kWidth{[](double k) { return k > 0 && k <= 100; },
-                           "Le coefficient de largeur doit être positif et au plus 100"};
-constexpr FieldRule kSpeed{[](double n) { return n > 0 && n <= 1e6; },
-                           "La vitesse de rotation doit être positive et au plus 1000000 tr/mn"};
 
 std::string Cp(std::string_view utf8) { return platform::Cp437FromUtf8(utf8); }
 

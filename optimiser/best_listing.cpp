@@ -173,14 +173,14 @@ void reanalyseBest(gear::GearData& g, const std::function<void()>& showResults) 
   }
 }
 
-void printListing(int designMode, char scoreKind) {
+platform::PrintedTo printListing(int designMode, char scoreKind) {
   std::string listing = std::string("\r\n") + ListingTitle(designMode, scoreKind) + "\r\n\r\n";
   if (designMode >= 1 && designMode <= 3) {
     for (const ListedDesign& d : readBestFile(designMode))
       listing += ListedText(d, designMode) + "\r\n";
   }
   platform::WriteTextFile(kListingFile, listing);
-  platform::PrintTextFile(kListingFile);
+  return platform::PrintTextFile(kListingFile);
 }
 
 }  // namespace optimiser

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gear/gear_data.h"
+#include "platform/printer.h"
 
 namespace optimiser {
 
@@ -37,9 +38,10 @@ int chooseListed(gear::GearData& g);
 // `showResults` (the rating chain ending on the result pages) with RunMode '0'.
 void reanalyseBest(gear::GearData& g, const std::function<void()>& showResults);
 
-// Writes meilleu.ind, headed by the mode and the form of the objective, and prints it.
+// Writes meilleu.ind, headed by the mode and the form of the objective, and prints it;
+// returns where it went.
 // designMode 0 (no gear run since start-up) lists nothing under a title that says so.
 // Throws platform::FileError.
-void printListing(int designMode, char scoreKind);
+platform::PrintedTo printListing(int designMode, char scoreKind);
 
 }  // namespace optimiser

@@ -176,4 +176,16 @@ PrintedTo PrintTextFile(const std::string& name) {
   return PrintedTo::Spooler;
 }
 
+std::string PrintedToText(PrintedTo where) {
+  switch (where) {
+    case PrintedTo::Spooler:
+      return Cp437FromUtf8("Envoyé à l'imprimante (lp)");
+    case PrintedTo::DeviceFile:
+      return Cp437FromUtf8("Ajouté au fichier LPT1");
+    case PrintedTo::Nothing:
+      break;
+  }
+  return Cp437FromUtf8("Rien à imprimer");
+}
+
 }  // namespace platform

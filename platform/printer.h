@@ -25,6 +25,9 @@ enum class PrintedTo { Nothing, Spooler, DeviceFile };
 // FileError naming LPT1 when the printer fails.
 PrintedTo PrintTextFile(const std::string& name);
 
+// Where the pages went, in words for the screen (code page 437).
+std::string PrintedToText(PrintedTo where);
+
 // Tests choose the way without depending on the machine's PATH, and may shorten the
 // spooler's time limit.
 void SetPrinterSpoolerForTests(bool use_spooler,

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gear/endurance_limits.h"
 #include "platform/cp437.h"
 #include "platform/file_error.h"
 #include "tests/gear/entry_dialogue.h"

@@ -1,0 +1,216 @@
+// Menus of kovaren: which road each item starts and in which window.
+#include "optimiser/optimiser_menus.h"
+
+#include <cstdint>
+
+#include "gear/analysis_roads.h"
+#include "gear/gear_data.h"
+#include "gear/rating_chain.h"
+#include "optimiser/best_listing.h"
+#include "optimiser/design_objective.h"
+#include "optimiser/optimisation_run.h"
+#include "optimiser/optimiser_state.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "toolkit/bar_menu.h"
+#include "toolkit/error_screen.h"
+#include "toolkit/frames.h"
+#include "toolkit/help_menu.h"
+#include "toolkit/prompts.h"
+#include "toolkit/road_window.h"
+
+namespace optimiser {
+namespace {
+
+using platform::literals::operator""_cp;
+constexpr toolkit::Program kOptimiser = toolkit::Program::Optimiser;
+constexpr const char* kHeading = "OPTIMISATION D'UN ENGRENAGE";
+
+const toolkit::MenuRecord& MainMenuRecord() {
+  static const toolkit::MenuRecord menu = toolkit::MakeMenu(
+      "MENU PRINCIPAL", {"Non disponible utiliser TELIMOR", "Optimisation", "Aide", "Quitter"});
+  return menu;
+}
+
+const toolkit::MenuRecord& AnalysisMenuRecord() {
+  static const toolkit::MenuRecord menu =
+      toolkit::MakeMenu("MENU ANALYSE NON DISPONIBLE DANS CETTE VERSION",
+                        {"UTILISER", "TELIMOR", "POUR UNE ANALYSE SEULE", "Quitter"});
+  return menu;
+}
+
+const toolkit::MenuRecord& OptimisationMenuRecord() {
+  static const toolkit::MenuRecord menu = toolkit::MakeMenu(
+      "MENU OPTIMISATION", {"Non disponible", "Optimisation d'un engrenage", "Non disponible",
+                            "Listing des individus", "Aide", "Quitter"});
+  return menu;
+}
+
+const toolkit::MenuRecord& ModeMenuRecord() {
+  static const toolkit::MenuRecord menu = toolkit::MakeMenu(
+      "OPTIMISATION",
+      {"Entraxe variable", "Entraxe imposé X1+X2=0", "Choix du matériau", "Quitter"});
+  return menu;
+}
+
+std::uint8_t main_choice = 0;
+std::uint8_t analysis_choice = 0;
+std::uint8_t optimisation_choice = 0;
+std::uint8_t mode_choice = 0;
+
+// The genetic algorithm's run state and the gear objective live for the whole program: the
+// listing and the next run read what the last run left.
+OptimiserState& State() {
+  static OptimiserState state;
+  return state;
+}
+
+DesignObjective& Objective() {
+  static DesignObjective objective;
+  return objective;
+}
+
+void SetDesignMode(int designMode) {
+  State().designMode = designMode;
+  gear::Gear().designMode = static_cast<std::uint8_t>(designMode);
+}
+
+void Run(RunRequest request) {
+  State().gearObjective = &Objective();
+  runOptimisation(State(), request);
+}
+
+void MenuScreen(const char* caption, int x, int y) {
+  toolkit::MenuScreenBackground();
+  toolkit::OpenLeftPanel(kHeading);
+  toolkit::WriteAt(x, y, platform::Cp437FromUtf8(caption));
+  toolkit::OpenRightPanel();
+}
+
+void DrawMainLeftPanel() {
+  toolkit::OpenLeftPanel(kHeading);
+  toolkit::WriteAt(15, 5, "KOVAREN");
+  toolkit::WriteAt(13, 7, "Version 1.0  2000");
+  toolkit::WriteAt(12, 13, "Algorithme génétique"_cp);
+  toolkit::WriteAt(11, 14, "déports, module, largeur"_cp);
+  toolkit::WriteAt(10, 15, "et matériau optimisés"_cp);
+}
+
+void AnalysisMenu() {
+  for (;;) {
+    gear::Gear().RunMode = '1';
+    MenuScreen("KOVAREN", 15, 8);
+    toolkit::BarMenu(AnalysisMenuRecord(), analysis_choice);
+    switch (analysis_choice) {
+      case 1:
+        toolkit::RunRoad([] { gear::GeometryRoadFromMenu(kOptimiser); });
+        break;
+      case 2:
+        toolkit::RunRoad([] { gear::FullRoadFromMenu(kOptimiser); });
+        break;
+      case 3:
+        toolkit::HelpMenu();
+        break;
+      default:
+        return;
+    }
+  }
+}
+
+// A gear run in one design mode, then the choice of its best individuals to re-analyse.
+void GearRun(int designMode, const char* title) {
+  toolkit::OpenRoadWindow(title);
+  toolkit::EnterDialogueWindow();
+  SetDesignMode(designMode);
+  gear::Gear().RunMode = '2';
+  Run(RunRequest::GearRun);
+  reanalyseBest(gear::Gear(), [] { gear::RatingChain(gear::Gear(), kOptimiser); });
+}
+
+void ModeMenu() {
+  static const char* const kTitles[] = {
+      "OPTIMISATION D'UN ENGRENAGE A ENTRAXE VARIABLE",
+      "OPTIMISATION D'UN ENGRENAGE A ENTRAXE IMPOSE",
+      "OPTIMISATION A ENTRAXE VARIABLE AVEC CHOIX DU MATERIAU",
+  };
+  for (;;) {
+    MenuScreen("OPTIMISATION D'UN ENGRENAGE", 5, 8);
+    toolkit::BarMenu(ModeMenuRecord(), mode_choice);
+    if (mode_choice < 1 || mode_choice > 3) return;
+    const int designMode = mode_choice;
+    toolkit::RunRoad([designMode] { GearRun(designMode, kTitles[designMode - 1]); });
+  }
+}
+
+void TestRun() {
+  toolkit::OpenRoadWindow("NON DISPONIBLE");
+  toolkit::EnterDialogueWindow();
+  SetDesignMode(0);
+  Run(RunRequest::TestRun);
+}
+
+// The printed listing, then where it went, in the menu's panel.
+void PrintBestListing() {
+  const platform::PrintedTo where =
+      printListing(State().designMode, Objective().settings().scoreKind);
+  platform::ClearWindow();
+  platform::WriteLine();
+  platform::WriteLine(" Listing des individus (meilleu.ind) :");
+  platform::WriteLine(" " + platform::PrintedToText(where));
+  platform::WriteLine();
+  toolkit::WaitForEnter();
+}
+
+void OptimisationMenu() {
+  for (;;) {
+    MenuScreen("OPTIMISATION", 13, 8);
+    toolkit::BarMenu(OptimisationMenuRecord(), optimisation_choice);
+    switch (optimisation_choice) {
+      case 1:
+        toolkit::RunRoad(TestRun);
+        break;
+      case 2:
+        ModeMenu();
+        break;
+      case 3:
+        toolkit::RunRoad([] { Run(RunRequest::PlotOnly); });
+        break;
+      case 4:
+        toolkit::RunRoad(PrintBestListing);
+        break;
+      case 5:
+        toolkit::HelpMenu();
+        break;
+      default:
+        return;
+    }
+  }
+}
+
+}  // namespace
+
+void MainMenu() {
+  for (;;) {
+    toolkit::MenuScreenBackground();
+    DrawMainLeftPanel();
+    toolkit::OpenRightPanel();
+    toolkit::BarMenu(MainMenuRecord(), main_choice);
+    switch (main_choice) {
+      case 1:
+        AnalysisMenu();
+        break;
+      case 2:
+        OptimisationMenu();
+        break;
+      case 3:
+        toolkit::HelpMenu();
+        break;
+      case 4:
+        return;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace optimiser
