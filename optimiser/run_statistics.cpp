@@ -31,9 +31,17 @@ int intermediateSaveGeneration(int maxgen) {
 }
 
 std::string statisticsLine(const RunStatistics& statistics, int g) {
-  return "g" + std::to_string(g) + "~max" + platform::FormatExponent(statistics.maxTable[g]) +
-         "~moy" + platform::FormatExponent(statistics.moyTable[g]) + "~" +
-         statistics.bestStrings[g] + "\r\n";
+  // Built by appending: the chained operator+ draws a false -Wrestrict alarm from g++ 12.
+  std::string line = "g";
+  line += std::to_string(g);
+  line += "~max";
+  line += platform::FormatExponent(statistics.maxTable[g]);
+  line += "~moy";
+  line += platform::FormatExponent(statistics.moyTable[g]);
+  line += "~";
+  line += statistics.bestStrings[g];
+  line += "\r\n";
+  return line;
 }
 
 void writeStatisticsFiles(const RunStatistics& statistics, int maxgen) {
