@@ -284,6 +284,8 @@ struct BadFiles {
   const char* reason;  // UTF-8, or empty for the system's own reason
 };
 
+void PrintTo(const BadFiles& bad, std::ostream* out) { *out << bad.what; }
+
 class PlotRefusal : public PlotRoad, public ::testing::WithParamInterface<BadFiles> {};
 
 TEST_P(PlotRefusal, EndsTheRoadWithAFrenchMessageAndDrawsNothing) {
