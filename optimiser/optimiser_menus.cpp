@@ -7,6 +7,7 @@
 #include "gear/gear_data.h"
 #include "gear/rating_chain.h"
 #include "optimiser/best_listing.h"
+#include "optimiser/convergence_plot.h"
 #include "optimiser/design_objective.h"
 #include "optimiser/optimisation_run.h"
 #include "optimiser/optimiser_state.h"
@@ -77,6 +78,7 @@ void SetDesignMode(int designMode) {
 
 void Run(RunRequest request) {
   State().gearObjective = &Objective();
+  State().plotConvergence = plotConvergence;
   runOptimisation(State(), request);
 }
 

@@ -24,6 +24,8 @@ class Interrupted : public std::runtime_error {
   Interrupted() : std::runtime_error("interrupted") {}
 };
 
+class GraphicsScreen;
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -37,6 +39,9 @@ class Backend {
   virtual void Delay(const Screen& screen, int milliseconds) = 0;
   // True when a key is waiting to be read.
   virtual bool KeyWaiting() { return false; }
+  // Shows the picture in place of the text screen until a key comes, then gives the text
+  // screen back as it was. Returns the key; throws like NextKey.
+  virtual Key ShowGraphics(const GraphicsScreen& picture, const Screen& screen) = 0;
 };
 
 }  // namespace platform

@@ -67,5 +67,6 @@ Key ReadKey() { return Con().ReadKey(); }
 std::string ReadLine() { return Con().ReadLine(); }
 std::optional<std::string> ReadLineOrEscape() { return Con().ReadLineOrEscape(); }
 void Delay(int milliseconds) { Con().Delay(milliseconds); }
+Key ShowGraphics(const GraphicsScreen& picture) { return Con().ShowGraphics(picture); }
 
 }  // namespace platform

@@ -30,6 +30,10 @@ class Console {
   std::optional<std::string> ReadLineOrEscape();
   void Delay(int milliseconds);
   bool KeyWaiting() { return backend_->KeyWaiting(); }
+  // The graphics screen in place of the text screen until a key is pressed.
+  Key ShowGraphics(const GraphicsScreen& picture) {
+    return backend_->ShowGraphics(picture, screen_);
+  }
   // Lets the backend show long output while it is being written.
   void Changed() { backend_->Changed(screen_); }
 
@@ -59,5 +63,6 @@ Key ReadKey();
 std::string ReadLine();
 std::optional<std::string> ReadLineOrEscape();
 void Delay(int milliseconds);
+Key ShowGraphics(const GraphicsScreen& picture);
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 
+#include "platform/braille_render.h"
 #include "platform/cp437.h"
 
 namespace platform {
@@ -106,6 +107,16 @@ void ScriptedBackend::BeginWait(const Screen& screen) {
   out_.flush();
   last_dump_ = std::move(dump);
   dumped_ = true;
+}
+
+Key ScriptedBackend::ShowGraphics(const GraphicsScreen& picture, const Screen& screen) {
+  std::string dump = BrailleText(RenderBraille(picture, Screen::kCols, Screen::kRows)) + "\f\n";
+  out_ << dump;
+  out_.flush();
+  // The text screen that follows is logged even when it did not change meanwhile.
+  last_dump_ = std::move(dump);
+  dumped_ = true;
+  return NextKey(screen);
 }
 
 int ScriptedBackend::Byte() {

@@ -1,5 +1,6 @@
 // Drives a program from a byte stream of keys and logs every screen the
-// program waits on as 25 lines of UTF-8 followed by a form-feed line.
+// program waits on as 25 lines of UTF-8 followed by a form-feed line; a
+// graphics screen is logged the same way, drawn in braille characters.
 #pragma once
 
 #include <deque>
@@ -36,6 +37,8 @@ class ScriptedBackend : public Backend {
   Key NextKey(const Screen& screen) override;
   void Delay(const Screen&, int) override {}
   bool KeyWaiting() override;
+  // Logs the picture as 80 x 25 braille cells, like a screen, then takes a key.
+  Key ShowGraphics(const GraphicsScreen& picture, const Screen& screen) override;
 
   // The screen as the log shows it.
   static std::string Render(const Screen& screen);

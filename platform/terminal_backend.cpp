@@ -5,6 +5,7 @@
 
 #include <curses.h>
 #include <langinfo.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -17,13 +18,18 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/braille_render.h"
 #include "platform/cp437.h"
+#include "platform/sixel_output.h"
 
 namespace platform {
 namespace {
 
 constexpr auto kRenderInterval = std::chrono::milliseconds(33);  // about 30 screens a second
 constexpr int kEscapeDelayMs = 25;
+// A terminal that has not answered the device attributes query by then is taken not to
+// draw sixel graphics.
+constexpr int kAttributesWaitMs = 300;
 
 // What a signal handler needs to give the terminal back without curses,
 // which is not safe inside a handler: the terminal's own reset strings,
@@ -103,6 +109,38 @@ void PrepareRestore(int rows) {
   for (const char* name : {"cnorm", "rmkx", "rmcup"}) AppendCapability(tigetstr(name));
   if (g_restore.length == 0) AppendRestore("\033[?1049l\033[0m\033[?25h");
   sigprocmask(SIG_SETMASK, &previous, nullptr);
+}
+
+void WriteAll(std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+// Sends the Primary Device Attributes query and reads the answer, ESC [ ? ... c, straight
+// from the terminal; curses, in raw mode, leaves it alone.
+bool TerminalDrawsSixel() {
+  WriteAll(kDeviceAttributesQuery);
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(kAttributesWaitMs);
+  std::string answer;
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    pollfd entry{STDIN_FILENO, POLLIN, 0};
+    const int ready = poll(&entry, 1, static_cast<int>(left.count()));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) break;
+    char c;
+    if (read(STDIN_FILENO, &c, 1) != 1) break;
+    answer += c;
+    if (c == 'c' && answer.find("\033[?") != std::string::npos) break;
+  }
+  return AnswerMeansSixel(answer);
 }
 
 // Taken before newterm: curses puts its own SIGINT and SIGTERM handlers
@@ -195,6 +233,11 @@ void TerminalBackend::Render(const Screen& screen) {
     redraw_ = false;
     return;
   }
+  if (graphics_ != nullptr) {
+    if (redraw_) DrawGraphics();
+    redraw_ = false;
+    return;
+  }
   const bool cells_changed = redraw_ || screen.Version() != drawn_version_;
   const bool cursor_moved = screen.CursorCol() != drawn_col_ || screen.CursorRow() != drawn_row_;
   if (!cells_changed && !cursor_moved) return;
@@ -241,6 +284,64 @@ void TerminalBackend::DrawTooSmall() {
     mvaddnwstr(top + i, left, lines[i].c_str(), COLS - left);
   }
   refresh();
+}
+
+void TerminalBackend::DrawGraphics() {
+  erase();
+  curs_set(0);
+  clearok(curscr, TRUE);
+  if (*sixel_) {
+    DrawSixel();
+  } else {
+    DrawBraille();
+  }
+}
+
+void TerminalBackend::DrawBraille() {
+  const BrailleImage image = RenderBraille(*graphics_, COLS, LINES);
+  for (int row = 0; row < image.rows; ++row) {
+    for (int col = 0; col < image.cols; ++col) {
+      const BrailleCell& cell = image.At(col, row);
+      if (cell.glyph == U' ') continue;
+      const CellLook look = LookOfAttr(cell.colour, palette_);
+      const wchar_t glyph[2] = {static_cast<wchar_t>(cell.glyph), L'\0'};
+      cchar_t drawn;
+      setcchar(&drawn, glyph, look.bold ? A_BOLD : 0, look.pair, nullptr);
+      mvadd_wch(row, col, &drawn);
+    }
+  }
+  refresh();
+}
+
+// The blank screen first, through curses; then the image from the top left corner,
+// written past curses, which will clear it away when the text screen comes back.
+void TerminalBackend::DrawSixel() {
+  refresh();
+  std::fflush(stdout);
+  WriteAll("\033[H");
+  WriteAll(SixelImage(*graphics_));
+}
+
+Key TerminalBackend::ShowGraphics(const GraphicsScreen& picture, const Screen& screen) {
+  if (!sixel_) sixel_ = TerminalDrawsSixel();
+  graphics_ = &picture;
+  redraw_ = true;
+  // The text screen comes back however the wait ends.
+  struct TextAgain {
+    TerminalBackend& backend;
+    ~TextAgain() {
+      backend.graphics_ = nullptr;
+      backend.redraw_ = true;
+      if (backend.terminal_ != nullptr) clearok(curscr, TRUE);
+    }
+  };
+  Key key;
+  {
+    TextAgain again{*this};
+    key = NextKey(screen);
+  }
+  Render(screen);
+  return key;
 }
 
 void TerminalBackend::BeginWait(const Screen& screen) { Render(screen); }

@@ -1,5 +1,6 @@
 // The backend of an interactive run: draws the screen model on the
-// terminal with ncursesw and reads the keyboard from it.
+// terminal with ncursesw and reads the keyboard from it; shows the
+// graphics screen as a sixel image or in braille characters.
 #pragma once
 
 #include <chrono>
@@ -35,6 +36,9 @@ class TerminalBackend : public Backend {
   void Changed(const Screen& screen) override;
   void Delay(const Screen& screen, int milliseconds) override;
   bool KeyWaiting() override;
+  // Sixel graphics where the terminal says it draws them, braille characters over the
+  // whole terminal elsewhere.
+  Key ShowGraphics(const GraphicsScreen& picture, const Screen& screen) override;
 
   // Gives the terminal back to the shell; the destructor does it too.
   void Shutdown();
@@ -46,6 +50,9 @@ class TerminalBackend : public Backend {
   void RenderIfDue();
   void DrawCells(const Screen& screen);
   void DrawTooSmall();
+  void DrawGraphics();
+  void DrawBraille();
+  void DrawSixel();
   bool TooSmall() const;
   // The key to deliver for one read, if any; handles resize, and throws
   // Interrupted on Ctrl-C.
@@ -58,7 +65,9 @@ class TerminalBackend : public Backend {
   std::uint64_t drawn_version_ = 0;
   int drawn_col_ = 0, drawn_row_ = 0;
   Clock::time_point last_render_{};
-  std::deque<Key> pending_;  // keys KeyWaiting has read
+  std::deque<Key> pending_;                   // keys KeyWaiting has read
+  const GraphicsScreen* graphics_ = nullptr;  // shown instead of the text screen meanwhile
+  std::optional<bool> sixel_;                 // the terminal's answer, asked once
 };
 
 // The French notice shown instead of the screen while the terminal is

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Makes sure the packages a command needs are present. "run" needs only the
-# compiler, CMake and ncurses; "test" adds GoogleTest, Google Benchmark, tmux
-# and Python for the test suite. Installs what is missing when run as root;
-# otherwise says what to install.
+# Makes sure the packages a command needs are present. "run" needs the
+# compiler, CMake and ncurses, libpng and libsixel (the convergence plot's
+# image file and terminal graphics) and console-setup-linux (whose public
+# domain console font Lat15-VGA8 becomes the plot's 8 x 8 font at build time);
+# "test" adds GoogleTest, Google Benchmark, tmux and Python for the test
+# suite. Installs what is missing when run as root; otherwise says what to
+# install.
 set -euo pipefail
 
-packages=(g++ cmake make libncurses-dev)
+packages=(g++ cmake make pkg-config libncurses-dev libpng-dev libsixel-dev console-setup-linux)
 if [ "${1:-run}" = test ]; then
   packages+=(libgtest-dev libbenchmark-dev tmux python3)
 fi
