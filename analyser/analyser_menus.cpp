@@ -11,6 +11,7 @@
 #include "toolkit/error_screen.h"
 #include "toolkit/frames.h"
 #include "toolkit/help_menu.h"
+#include "toolkit/menu_loop.h"
 #include "toolkit/palette.h"
 
 namespace analyser {
@@ -45,48 +46,28 @@ void DrawMainLeftPanel() {
 }  // namespace
 
 void MainMenu() {
-  for (;;) {
-    toolkit::MenuScreenBackground();
-    DrawMainLeftPanel();
-    toolkit::OpenRightPanel();
-    toolkit::BarMenu(MainMenuRecord(), main_choice);
-    switch (main_choice) {
-      case 1:
-        AnalysisMenu();
-        break;
-      case 3:
-        toolkit::HelpMenu();
-        break;
-      case 4:
-        return;
-      default:
-        break;
-    }
-  }
+  toolkit::MenuLoop(MainMenuRecord(), main_choice,
+                    [] {
+                      toolkit::MenuScreenBackground();
+                      DrawMainLeftPanel();
+                      toolkit::OpenRightPanel();
+                    },
+                    {AnalysisMenu, nullptr, toolkit::HelpMenu});
 }
 
 void AnalysisMenu() {
-  for (;;) {
-    gear::Gear().RunMode = '1';
-    toolkit::MenuScreenBackground();
-    toolkit::OpenLeftPanel("ANALYSE D'UN ENGRENAGE");
-    toolkit::WriteAt(15, 8, "ANALYSE");
-    toolkit::OpenRightPanel();
-    toolkit::BarMenu(AnalysisMenuRecord(), analysis_choice);
-    switch (analysis_choice) {
-      case 1:
-        toolkit::RunRoad([] { gear::GeometryRoadFromMenu(toolkit::Program::Analyser); });
-        break;
-      case 2:
-        toolkit::RunRoad([] { gear::FullRoadFromMenu(toolkit::Program::Analyser); });
-        break;
-      case 3:
-        toolkit::HelpMenu();
-        break;
-      default:
-        return;
-    }
-  }
+  toolkit::MenuLoop(
+      AnalysisMenuRecord(), analysis_choice,
+      [] {
+        gear::Gear().RunMode = '1';
+        toolkit::MenuScreenBackground();
+        toolkit::OpenLeftPanel("ANALYSE D'UN ENGRENAGE");
+        toolkit::WriteAt(15, 8, "ANALYSE");
+        toolkit::OpenRightPanel();
+      },
+      {[] { toolkit::RunRoad([] { gear::GeometryRoadFromMenu(toolkit::Program::Analyser); }); },
+       [] { toolkit::RunRoad([] { gear::FullRoadFromMenu(toolkit::Program::Analyser); }); },
+       toolkit::HelpMenu});
 }
 
 }  // namespace analyser

@@ -17,6 +17,7 @@
 #include "toolkit/error_screen.h"
 #include "toolkit/frames.h"
 #include "toolkit/help_menu.h"
+#include "toolkit/menu_loop.h"
 #include "toolkit/prompts.h"
 #include "toolkit/road_window.h"
 
@@ -99,24 +100,14 @@ void DrawMainLeftPanel() {
 }
 
 void AnalysisMenu() {
-  for (;;) {
-    gear::Gear().RunMode = '1';
-    MenuScreen("KOVAREN", 15, 8);
-    toolkit::BarMenu(AnalysisMenuRecord(), analysis_choice);
-    switch (analysis_choice) {
-      case 1:
-        toolkit::RunRoad([] { gear::GeometryRoadFromMenu(kOptimiser); });
-        break;
-      case 2:
-        toolkit::RunRoad([] { gear::FullRoadFromMenu(kOptimiser); });
-        break;
-      case 3:
-        toolkit::HelpMenu();
-        break;
-      default:
-        return;
-    }
-  }
+  toolkit::MenuLoop(
+      AnalysisMenuRecord(), analysis_choice,
+      [] {
+        gear::Gear().RunMode = '1';
+        MenuScreen("KOVAREN", 15, 8);
+      },
+      {[] { toolkit::RunRoad([] { gear::GeometryRoadFromMenu(kOptimiser); }); },
+       [] { toolkit::RunRoad([] { gear::FullRoadFromMenu(kOptimiser); }); }, toolkit::HelpMenu});
 }
 
 // A gear run in one design mode, then the choice of its best individuals to re-analyse.
@@ -129,19 +120,16 @@ void GearRun(int designMode, const char* title) {
   reanalyseBest(gear::Gear(), [] { gear::RatingChain(gear::Gear(), kOptimiser); });
 }
 
+// Items 1 to 3 choose the design mode and the screen title of a gear run.
 void ModeMenu() {
-  static const char* const kTitles[] = {
-      "OPTIMISATION D'UN ENGRENAGE A ENTRAXE VARIABLE",
-      "OPTIMISATION D'UN ENGRENAGE A ENTRAXE IMPOSE",
-      "OPTIMISATION A ENTRAXE VARIABLE AVEC CHOIX DU MATERIAU",
+  auto run_in_mode = [](int designMode, const char* title) {
+    return [designMode, title] { toolkit::RunRoad([=] { GearRun(designMode, title); }); };
   };
-  for (;;) {
-    MenuScreen("OPTIMISATION D'UN ENGRENAGE", 5, 8);
-    toolkit::BarMenu(ModeMenuRecord(), mode_choice);
-    if (mode_choice < 1 || mode_choice > 3) return;
-    const int designMode = mode_choice;
-    toolkit::RunRoad([designMode] { GearRun(designMode, kTitles[designMode - 1]); });
-  }
+  toolkit::MenuLoop(ModeMenuRecord(), mode_choice,
+                    [] { MenuScreen("OPTIMISATION D'UN ENGRENAGE", 5, 8); },
+                    {run_in_mode(1, "OPTIMISATION D'UN ENGRENAGE A ENTRAXE VARIABLE"),
+                     run_in_mode(2, "OPTIMISATION D'UN ENGRENAGE A ENTRAXE IMPOSE"),
+                     run_in_mode(3, "OPTIMISATION A ENTRAXE VARIABLE AVEC CHOIX DU MATERIAU")});
 }
 
 void TestRun() {
@@ -164,55 +152,23 @@ void PrintBestListing() {
 }
 
 void OptimisationMenu() {
-  for (;;) {
-    MenuScreen("OPTIMISATION", 13, 8);
-    toolkit::BarMenu(OptimisationMenuRecord(), optimisation_choice);
-    switch (optimisation_choice) {
-      case 1:
-        toolkit::RunRoad(TestRun);
-        break;
-      case 2:
-        ModeMenu();
-        break;
-      case 3:
-        toolkit::RunRoad([] { Run(RunRequest::PlotOnly); });
-        break;
-      case 4:
-        toolkit::RunRoad(PrintBestListing);
-        break;
-      case 5:
-        toolkit::HelpMenu();
-        break;
-      default:
-        return;
-    }
-  }
+  toolkit::MenuLoop(OptimisationMenuRecord(), optimisation_choice,
+                    [] { MenuScreen("OPTIMISATION", 13, 8); },
+                    {[] { toolkit::RunRoad(TestRun); }, ModeMenu,
+                     [] { toolkit::RunRoad([] { Run(RunRequest::PlotOnly); }); },
+                     [] { toolkit::RunRoad(PrintBestListing); }, toolkit::HelpMenu});
 }
 
 }  // namespace
 
 void MainMenu() {
-  for (;;) {
-    toolkit::MenuScreenBackground();
-    DrawMainLeftPanel();
-    toolkit::OpenRightPanel();
-    toolkit::BarMenu(MainMenuRecord(), main_choice);
-    switch (main_choice) {
-      case 1:
-        AnalysisMenu();
-        break;
-      case 2:
-        OptimisationMenu();
-        break;
-      case 3:
-        toolkit::HelpMenu();
-        break;
-      case 4:
-        return;
-      default:
-        break;
-    }
-  }
+  toolkit::MenuLoop(MainMenuRecord(), main_choice,
+                    [] {
+                      toolkit::MenuScreenBackground();
+                      DrawMainLeftPanel();
+                      toolkit::OpenRightPanel();
+                    },
+                    {AnalysisMenu, OptimisationMenu, toolkit::HelpMenu});
 }
 
 }  // namespace optimiser
