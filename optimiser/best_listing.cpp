@@ -96,8 +96,7 @@ const char* ListingTitle(int designMode, char scoreKind) {
       {"OPTIMISATION CHOIX DU MATERIAU - FONCTION MULTIOBJECTIFS",
        "OPTIMISATION CHOIX DU MATERIAU - FONCTION DE PENALISATION"},
   };
-  if (designMode < 1 || designMode > 3)
-    return "AUCUNE OPTIMISATION D'ENGRENAGE DEPUIS LE LANCEMENT DU PROGRAMME";
+  if (designMode < 1 || designMode > 3) return "AUCUNE OPTIMISATION D'ENGRENAGE A LISTER";
   return kTitles[designMode - 1][IsMultiObjective(scoreKind) ? 0 : 1];
 }
 

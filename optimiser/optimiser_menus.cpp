@@ -139,11 +139,13 @@ void TestRun() {
   Run(RunRequest::TestRun);
 }
 
-// The printed listing, then where it went, in the menu's panel.
+// The printed listing, then where it went, in a road window: the menu's panel is too narrow
+// for the prompt that waits for Enter.
 void PrintBestListing() {
   const platform::PrintedTo where =
       printListing(State().designMode, Objective().settings().scoreKind);
-  platform::ClearWindow();
+  toolkit::OpenRoadWindow("LISTING DES INDIVIDUS");
+  toolkit::EnterDialogueWindow();
   platform::WriteLine();
   platform::WriteLine(" Listing des individus (meilleu.ind) :");
   platform::WriteLine(" " + platform::PrintedToText(where));

@@ -1,5 +1,6 @@
 """Drives a program through its scripted backend and reads its screen log."""
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -64,6 +65,16 @@ def at(screen, row, column, text):
 def check(condition, message):
     if not condition:
         raise AssertionError(message)
+
+
+NOT_A_NUMBER = re.compile(r"(?<![A-Za-z])(nan|inf)(?![A-Za-z])", re.IGNORECASE)
+
+
+def check_finite(run):
+    """No screen of the run shows a number that is nan or infinite."""
+    for i, screen in enumerate(run.screens):
+        for row in screen:
+            check(not NOT_A_NUMBER.search(row), f"screen {i} shows {row!r}")
 
 
 def main(test):

@@ -192,8 +192,7 @@ TEST_F(BestListing, PrintedListingBeforeAnyGearRunListsNothing) {
   platform::SetPrinterSpoolerForTests(false);
   platform::WriteTextFile("meilleur.ind", ModeOneFile(2));
   printListing(0, 'o');
-  EXPECT_EQ(FileText("meilleu.ind"),
-            "\r\nAUCUNE OPTIMISATION D'ENGRENAGE DEPUIS LE LANCEMENT DU PROGRAMME\r\n\r\n");
+  EXPECT_EQ(FileText("meilleu.ind"), "\r\nAUCUNE OPTIMISATION D'ENGRENAGE A LISTER\r\n\r\n");
 }
 
 }  // namespace
