@@ -2,6 +2,9 @@
 #include "toolkit/bar_menu.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/cp437.h"
@@ -45,6 +48,17 @@ void ShowPlain(const MenuRecord& menu, const Layout& layout, int item, int role)
   WriteAt(layout.marker_column, layout.Row(item), "   ");
   UsePalette(role);
   platform::Write(menu.items[item - 1]);
+}
+
+// The title's rows inside the frame: one, or, for a title wider than the inside, two cut at
+// a blank (the rule under the title then moves down a row, still above the first item).
+std::vector<std::string_view> TitleRows(std::string_view title, int room) {
+  if (static_cast<int>(title.size()) <= room) return {title};
+  std::size_t cut = title.rfind(' ', static_cast<std::size_t>(room));
+  if (cut == std::string_view::npos || cut == 0) cut = static_cast<std::size_t>(room);
+  std::string_view rest = title.substr(cut);
+  rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+  return {title.substr(0, cut), rest.substr(0, static_cast<std::size_t>(room))};
 }
 
 }  // namespace
@@ -109,10 +123,12 @@ void MenuKey(platform::Key key, std::uint8_t& choice, bool& done, std::uint8_t c
 void BarMenu(const MenuRecord& menu, std::uint8_t& choice) {
   Layout layout = ComputeLayout(menu.count);
   if (choice < 1 || choice > menu.count) choice = 1;
+  const std::vector<std::string_view> title_rows =
+      TitleRows(menu.title, menu.framed ? WindowWidth() - 2 : WindowWidth());
   UsePalette(kFrame);
   if (menu.framed) {
     DrawFrame();
-    platform::GotoXY(2, 3);
+    platform::GotoXY(2, 2 + static_cast<int>(title_rows.size()));
     RepeatChar(WindowWidth() - 2, 0xC4);
   } else {
     platform::ClearWindow();
@@ -120,7 +136,8 @@ void BarMenu(const MenuRecord& menu, std::uint8_t& choice) {
   }
   if (WindowWidth() >= 37) WriteCentred(WindowHeight(), kKeyLine);
   UsePalette(kText);
-  WriteCentred(2, menu.title);
+  for (std::size_t i = 0; i < title_rows.size(); ++i)
+    WriteCentred(2 + static_cast<int>(i), title_rows[i]);
   for (int i = 1; i <= menu.count; ++i)
     WriteAt(layout.item_column, layout.Row(i), menu.items[i - 1]);
   Mark(menu, layout, choice);

@@ -132,4 +132,23 @@ TEST_F(BarMenuScreen, ShortWindowPutsItemsOnConsecutiveRows) {
   EXPECT_EQ(Log().find("Flèches"), std::string::npos);
 }
 
+// The optimiser's analysis menu has a title wider than the panel: it takes two rows, and the
+// frame, the rule and the items stay where they belong.
+TEST_F(BarMenuScreen, TitleWiderThanThePanelTakesTwoRows) {
+  Keys("\r");
+  toolkit::OpenRightPanel();
+  const toolkit::MenuRecord wide =
+      toolkit::MakeMenu("MENU ANALYSE NON DISPONIBLE DANS CETTE VERSION",
+                        {"UTILISER", "TELIMOR", "POUR UNE ANALYSE SEULE", "Quitter"});
+  std::uint8_t choice = 1;
+  toolkit::BarMenu(wide, choice);
+  EXPECT_EQ(Cells(8, 38, 39), "╔═");
+  EXPECT_EQ(Cells(9, 38, 79), "║ MENU ANALYSE NON DISPONIBLE DANS CETTE ║");
+  EXPECT_EQ(Cells(10, 38, 79), "║                VERSION                 ║");
+  EXPECT_EQ(Cells(11, 38, 40), "║──");
+  EXPECT_EQ(Cells(12, 47, 54), "UTILISER");
+  EXPECT_EQ(Cells(18, 47, 53), "Quitter");
+  EXPECT_EQ(Cells(25, 38, 39), "╚═");
+}
+
 }  // namespace
