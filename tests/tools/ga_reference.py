@@ -21,6 +21,7 @@ import argparse
 import math
 import subprocess
 import sys
+from decimal import ROUND_HALF_UP, Decimal
 from fractions import Fraction
 from pathlib import Path
 
@@ -102,7 +103,9 @@ def exponent17(v):
 
 
 def fixed(v, width, decimals):
-    return "%*.*f" % (width, decimals, v)
+    """v rounded to the decimals as one reads it, an exact half away from zero."""
+    rounded = Decimal(v).quantize(Decimal(1).scaleb(-decimals), rounding=ROUND_HALF_UP)
+    return "%*s" % (width, format(rounded, "f"))
 
 
 def real48(v):
