@@ -53,7 +53,8 @@ const char* chromosomeFileName(int designMode) {
 }
 
 void writeChromosomeFile(int designMode, std::string_view bits) {
-  platform::WriteTextFile(chromosomeFileName(designMode), bits);
+  // Rewritten after every generation: in place, not replaced.
+  platform::OverwriteTextFile(chromosomeFileName(designMode), bits);
 }
 
 std::string readChromosomeFile(int designMode) {

@@ -1,7 +1,7 @@
 // Screen reports of a run and the per-generation statistics.
 #include "optimiser/generation_report.h"
 
-#include <cstdio>
+#include <charconv>
 
 #include "optimiser/gear_objective.h"
 #include "optimiser/run_statistics.h"
@@ -17,11 +17,12 @@ using platform::literals::operator""_cp;
 
 constexpr std::uint8_t kGreen = 2;
 
-// An integer right-aligned in two columns (wider when it needs more).
+// An integer right-aligned in two columns (wider when it needs more). Four of them on each
+// line of a long report: to_chars, without printf's parsing of a format.
 std::string Width2(int n) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%2d", n);
-  return text;
+  char digits[16];
+  const std::string text(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+  return text.size() < 2 ? " " + text : text;
 }
 
 std::string Exponent(double v) { return platform::FormatExponent(v, 17); }

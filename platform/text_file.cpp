@@ -146,4 +146,17 @@ void AppendTextFile(const std::string& name, std::string_view content) {
   if (::close(fd) != 0) throw FileError(name, ReasonFromErrno(errno));
 }
 
+void OverwriteTextFile(const std::string& name, std::string_view content) {
+  std::string path = ResolveFileName(name);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0666);
+  if (fd < 0) throw FileError(name, ReasonFromErrno(errno));
+  WriteAll(fd, content, name);
+  if (::ftruncate(fd, static_cast<off_t>(content.size())) != 0) {
+    int error_number = errno;
+    ::close(fd);
+    throw FileError(name, ReasonFromErrno(error_number));
+  }
+  if (::close(fd) != 0) throw FileError(name, ReasonFromErrno(errno));
+}
+
 }  // namespace platform

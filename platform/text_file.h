@@ -24,4 +24,10 @@ void WriteTextFile(const std::string& name, std::string_view content);
 // Adds to the end of a file, creating it when absent. Throws FileError.
 void AppendTextFile(const std::string& name, std::string_view content);
 
+// Rewrites a file's content in place, creating it when absent. For a small exchange file
+// rewritten many times a run: the file keeps its inode and its disk block, where a
+// replacement would free the block and allocate another every time (on a file system that
+// discards freed blocks, a wait for the disk each time). Throws FileError.
+void OverwriteTextFile(const std::string& name, std::string_view content);
+
 }  // namespace platform

@@ -131,6 +131,31 @@ TEST_F(TextFile, AFailedReplacementLeavesNoTemporaryBehind) {
   EXPECT_EQ(FileBytes(longest), "x");
 }
 
+ino_t InodeOf(const std::string& name) {
+  struct stat info;
+  return stat(name.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+TEST_F(TextFile, OverwriteRewritesInPlaceWhateverTheLetterCase) {
+  OverwriteTextFile("resultat.1", "110010");
+  EXPECT_EQ(FileBytes("resultat.1"), "110010");
+  const ino_t inode = InodeOf("resultat.1");
+  OverwriteTextFile("RESULTAT.1", "01");
+  EXPECT_EQ(FileBytes("resultat.1"), "01") << "the longer old content is cut";
+  EXPECT_EQ(InodeOf("resultat.1"), inode) << "the same file, not a replacement";
+  EXPECT_EQ(Entries(), std::vector<std::string>{"resultat.1"});
+}
+
+TEST_F(TextFile, OverwriteIntoAMissingFolderSaysWhy) {
+  try {
+    OverwriteTextFile("absent/resultat.1", "1");
+    ADD_FAILURE() << "no error";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.file(), "absent/resultat.1");
+    EXPECT_EQ(Utf8FromCp437(error.reason()), "fichier introuvable");
+  }
+}
+
 TEST(FileErrorReason, EveryCommonErrorHasItsFrenchReason) {
   struct Case {
     int error_number;
