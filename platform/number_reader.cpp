@@ -26,6 +26,15 @@ bool NumberReader::AtEnd() const {
   return true;
 }
 
+void NumberReader::ExpectCount(int count) const {
+  int found = 0;
+  for (std::size_t i = 0; i < content_.size(); ++i)
+    if (!Blank(content_[i]) && (i == 0 || Blank(content_[i - 1]))) ++found;
+  if (found < count)
+    throw FileError(file_, Cp437FromUtf8("fichier incomplet : " + std::to_string(found) +
+                                         " nombres sur " + std::to_string(count)));
+}
+
 std::string NumberReader::NextToken() {
   while (pos_ < content_.size() && Blank(content_[pos_])) ++pos_;
   std::size_t start = pos_;

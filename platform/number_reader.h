@@ -22,6 +22,9 @@ class NumberReader {
   long Integer();
   // True when nothing but blanks and line ends is left to read.
   bool AtEnd() const;
+  // Throws FileError when the file holds fewer than count words: a file cut short is
+  // refused ("fichier incomplet : 4 nombres sur 9") rather than read with zeros.
+  void ExpectCount(int count) const;
 
  private:
   std::string NextToken();
