@@ -26,13 +26,11 @@ bool NumberReader::AtEnd() const {
   return true;
 }
 
-void NumberReader::ExpectCount(int count) const {
-  int found = 0;
-  for (std::size_t i = 0; i < content_.size(); ++i)
-    if (!Blank(content_[i]) && (i == 0 || Blank(content_[i - 1]))) ++found;
-  if (found < count)
-    throw FileError(file_, Cp437FromUtf8("fichier incomplet : " + std::to_string(found) +
-                                         " nombres sur " + std::to_string(count)));
+int NumberReader::Missing() const {
+  if (count_ <= expected_)
+    throw FileError(file_, Cp437FromUtf8("fichier incomplet : " + std::to_string(count_ - 1) +
+                                         " nombres sur " + std::to_string(expected_)));
+  return 0;
 }
 
 std::string NumberReader::NextToken() {
@@ -53,7 +51,7 @@ bool ParseNumberToken(const std::string& token, double& value) {
 
 double NumberReader::Real() {
   std::string token = NextToken();
-  if (token.empty()) return 0;
+  if (token.empty()) return Missing();
   double value;
   if (!ParseNumberToken(token, value))
     throw FileError(file_, Cp437FromUtf8("le nombre n° " + std::to_string(count_) + " (\"" +
@@ -63,7 +61,7 @@ double NumberReader::Real() {
 
 long NumberReader::Integer() {
   std::string token = NextToken();
-  if (token.empty()) return 0;
+  if (token.empty()) return Missing();
   if (token.find_first_not_of("+-0123456789") == std::string::npos && token.size() < 10) {
     char* end = nullptr;
     long value = std::strtol(token.c_str(), &end, 10);
