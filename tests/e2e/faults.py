@@ -14,11 +14,11 @@ ROOT = os.geteuid() == 0
 
 
 def _cut_in_a_number(content):
-    """The first half of content, cut just after a digit that starts a number's decimals."""
+    """The first half of content, cut after the first decimal of a number where it has one."""
     k = len(content) // 2
     while k > 1 and not (content[k - 1:k].isdigit() and content[k:k + 1] == b"."):
         k -= 1
-    return content[:k + 2] if k > 1 else content[:1]
+    return content[:k + 2] if k > 1 else content[:max(len(content) // 2 - 1, 0)]
 
 
 def _chown_tree(folder):
@@ -116,11 +116,13 @@ class Road:
         return named.split("Fichier : ")[1].split("║")[0].strip(), reason
 
 
-def damaged_file_cases(road, names):
-    """Each damage of each of names on road: the box names the file and gives the reason."""
+def damaged_file_cases(road, names, reasons=None):
+    """Each damage of each of names on road: the box names the file and gives the reason
+    (reasons: the words of the damages whose reason a file words its own way)."""
     tried = 0
     for name in names:
         for damage, (act, word) in DAMAGES.items():
+            word = (reasons or {}).get(damage, word)
             def setup(folder, name=name, act=act, damage=damage):
                 act(os.path.join(folder, name))
                 if damage == "illisible" and ROOT:
