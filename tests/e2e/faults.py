@@ -6,6 +6,7 @@ import resource
 import shutil
 import signal
 import subprocess
+import sys
 
 from e2e import Run, check
 
@@ -26,6 +27,17 @@ def _chown_tree(folder):
         os.chown(parent, NOBODY, NOBODY)
         for name in names + files:
             os.lchown(os.path.join(parent, name), NOBODY, NOBODY)
+
+
+def _nobody_can_run(program):
+    """True when every folder above the program and the program itself let others in."""
+    path = os.path.abspath(program)
+    while True:
+        if not os.stat(path).st_mode & 0o001:
+            return False
+        if path == "/":
+            return True
+        path = os.path.dirname(path)
 
 
 def _as_nobody():
@@ -116,12 +128,21 @@ class Road:
         return named.split("Fichier : ")[1].split("║")[0].strip(), reason
 
 
+def _other_user_possible():
+    if ROOT and not _nobody_can_run(sys.argv[1]):
+        print(f"cases as the user nobody skipped: {sys.argv[1]} is out of its reach")
+        return False
+    return True
+
+
 def damaged_file_cases(road, names, reasons=None):
     """Each damage of each of names on road: the box names the file and gives the reason
     (reasons: the words of the damages whose reason a file words its own way)."""
     tried = 0
     for name in names:
         for damage, (act, word) in DAMAGES.items():
+            if damage == "illisible" and not _other_user_possible():
+                continue
             word = (reasons or {}).get(damage, word)
             def setup(folder, name=name, act=act, damage=damage):
                 act(os.path.join(folder, name))
@@ -137,6 +158,9 @@ def damaged_file_cases(road, names, reasons=None):
 
 def unwritable_folder_case(road, written):
     """The working folder may not be written: the box names the first file written."""
+    if not _other_user_possible():
+        return 0
+
     def setup(folder):
         if ROOT:
             _chown_tree(folder)
@@ -145,6 +169,7 @@ def unwritable_folder_case(road, written):
     _, (named, reason) = road.run("dossier protégé", setup, _as_nobody if ROOT else None)
     check(named == written, f"{road.name}, read-only folder: the box names {named!r}")
     check("accès refusé" in reason, f"{road.name}, read-only folder: reason {reason!r}")
+    return 1
 
 
 def _unmount(folder):

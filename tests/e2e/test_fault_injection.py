@@ -28,8 +28,7 @@ def test():
     tried = faults.damaged_file_cases(GEOMETRY, ["geo.don"])
     tried += faults.damaged_file_cases(FULL, ["materiau.don", "machine.ini", "pui.don"])
     for road, written in ((GEOMETRY_DONE, "geo.don"), (FULL_DONE, "pui.don")):
-        faults.unwritable_folder_case(road, written)
-        tried += 1
+        tried += faults.unwritable_folder_case(road, written)
         if faults.can_mount():
             faults.full_device_case(road, written)
             tried += 1

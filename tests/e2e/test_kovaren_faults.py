@@ -73,8 +73,7 @@ def test():
     mount = faults.can_mount()
     for case, written in ((TEST_RUN, "meilleur.ind"), (PLOT, "meilleur.ind"),
                           (LISTING, "meilleu.ind")):
-        faults.unwritable_folder_case(case, written)
-        tried += 1
+        tried += faults.unwritable_folder_case(case, written)
     if mount:
         for case, written in ((TEST_RUN_ASKED, "maxgen.sga"), (LISTING, "meilleu.ind")):
             faults.full_device_case(case, written)
