@@ -10,6 +10,7 @@ namespace gear {
 
 void LoadFieldList(const std::string& file, std::span<const FileField> fields, GearData& g) {
   platform::NumberReader reader = platform::NumberReader::Open(file);
+  reader.ExpectCount(static_cast<int>(fields.size()));
   for (const FileField& field : fields) {
     if (field.real)
       g.*field.real = reader.Real();

@@ -16,8 +16,9 @@ struct FileField {
   bool ends_line = true;
 };
 
-// Reads the fields in order with the ordinary number reader (a number missing at the end
-// reads as 0; Q is read as a real, then QualityGrade). Throws platform::FileError.
+// Reads the fields in order with the ordinary number reader (Q is read as a real, then
+// QualityGrade). A file with fewer numbers than fields, one cut short, is refused. Throws
+// platform::FileError.
 void LoadFieldList(const std::string& file, std::span<const FileField> fields, GearData& g);
 
 // Writes the fields in order, DOS line ends. Throws platform::FileError.

@@ -26,7 +26,9 @@ double GearData::*WheelField(toolkit::Program program) {
 
 void LoadGeoFile(GearData& g, toolkit::Program program) {
   platform::NumberReader reader = platform::NumberReader::Open(kGeoFile);
-  for (double GearData::*field : GeoFields(program)) g.*field = reader.Real();
+  const auto fields = GeoFields(program);
+  reader.ExpectCount(static_cast<int>(fields.size()));
+  for (double GearData::*field : fields) g.*field = reader.Real();
 }
 
 void SaveGeoFile(const GearData& g, toolkit::Program program) {

@@ -11,7 +11,8 @@ namespace gear {
 double GearData::*WheelField(toolkit::Program program);
 
 // Reads the nine numbers of geo.don: Z1, the wheel field, x1, x2, mno, alpha, beta, K, N1.
-// Throws platform::FileError when the file is missing or holds text that is not a number.
+// Throws platform::FileError when the file is missing, holds text that is not a number or
+// holds fewer than nine numbers.
 void LoadGeoFile(GearData& g, toolkit::Program program);
 
 // Writes the same nine numbers, one a line in the exponent notation of width 17, DOS line

@@ -110,6 +110,7 @@ void AskPowerData(GearData& g, int designMode) {
 
 void LoadWeights(ObjectiveSettings& o) {
   platform::NumberReader reader = platform::NumberReader::Open(kWeightsFile);
+  reader.ExpectCount(3);
   o.w1 = reader.Real();
   o.w2 = reader.Real();
   o.w3 = reader.Real();

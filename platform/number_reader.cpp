@@ -26,6 +26,13 @@ bool NumberReader::AtEnd() const {
   return true;
 }
 
+int NumberReader::Missing() const {
+  if (count_ <= expected_)
+    throw FileError(file_, Cp437FromUtf8("fichier incomplet : " + std::to_string(count_ - 1) +
+                                         " nombres sur " + std::to_string(expected_)));
+  return 0;
+}
+
 std::string NumberReader::NextToken() {
   while (pos_ < content_.size() && Blank(content_[pos_])) ++pos_;
   std::size_t start = pos_;
@@ -44,7 +51,7 @@ bool ParseNumberToken(const std::string& token, double& value) {
 
 double NumberReader::Real() {
   std::string token = NextToken();
-  if (token.empty()) return 0;
+  if (token.empty()) return Missing();
   double value;
   if (!ParseNumberToken(token, value))
     throw FileError(file_, Cp437FromUtf8("le nombre n° " + std::to_string(count_) + " (\"" +
@@ -54,7 +61,7 @@ double NumberReader::Real() {
 
 long NumberReader::Integer() {
   std::string token = NextToken();
-  if (token.empty()) return 0;
+  if (token.empty()) return Missing();
   if (token.find_first_not_of("+-0123456789") == std::string::npos && token.size() < 10) {
     char* end = nullptr;
     long value = std::strtol(token.c_str(), &end, 10);

@@ -22,14 +22,21 @@ class NumberReader {
   long Integer();
   // True when nothing but blanks and line ends is left to read.
   bool AtEnd() const;
+  // The file must hold count numbers: reading past its end before the last of them throws
+  // FileError ("fichier incomplet : 4 nombres sur 9"), so a file cut short is refused
+  // rather than read with zeros.
+  void ExpectCount(int count) { expected_ = count; }
 
  private:
   std::string NextToken();
+  // A number missing at the end: 0, or FileError within the expected count.
+  int Missing() const;
 
   std::string file_;
   std::string content_;
   std::size_t pos_ = 0;
   int count_ = 0;
+  int expected_ = 0;
 };
 
 // Parses one token of a data file or of a typed line as a real.

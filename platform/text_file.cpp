@@ -127,6 +127,13 @@ void WriteTextFile(const std::string& name, std::string_view content) {
       throw FileError(name, ReasonFromErrno(error_number));
     }
     WriteAll(fd, content, name);
+    // The new content is on the disk before its name replaces the old file's: after a
+    // crash or a power cut the file holds the old content or the new one, whole.
+    if (::fsync(fd) != 0) {
+      int error_number = errno;
+      ::close(fd);
+      throw FileError(name, ReasonFromErrno(error_number));
+    }
   } catch (...) {
     ::unlink(temporary.c_str());
     throw;

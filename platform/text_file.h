@@ -15,10 +15,11 @@ std::string ResolveFileName(const std::string& name);
 std::string ReadTextFile(const std::string& name);
 
 // Replaces a file's content (an existing file of another letter case is
-// the one replaced). The old content stays whole until the new one is
-// completely written. A symbolic link is written through to its target,
-// which keeps its permission bits; a file the user may not write is
-// refused and left unchanged. Throws FileError.
+// the one replaced). The new content goes to a temporary file of the same
+// folder, flushed to the disk, then renamed over the old one: a crash, a
+// kill or a full disk leaves the old content whole. A symbolic link is written through to its
+// target, which keeps its permission bits; a file the user may not write is refused and left
+// unchanged. Throws FileError.
 void WriteTextFile(const std::string& name, std::string_view content);
 
 // Adds to the end of a file, creating it when absent. Throws FileError.

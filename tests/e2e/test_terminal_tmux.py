@@ -2,6 +2,7 @@
 import itertools
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -120,6 +121,39 @@ def test_ctrl_c(t):
     t.check_restored()
 
 
+def program_pid(t):
+    """The program that the pane's shell started."""
+    shell = t.flag("pane_pid")
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open(f"/proc/{entry}/stat") as f:
+                    if f.read().rsplit(")", 1)[1].split()[1] == shell:
+                        return int(entry)
+            except (FileNotFoundError, ProcessLookupError):
+                pass
+    raise AssertionError("the program is not running")
+
+
+def signal_in_dialogue(number):
+    """Ctrl-C, SIGTERM or SIGHUP while a dialogue waits give the terminal back."""
+    def run(t):
+        t.wait_for("Pour Continuer")
+        t.keys("Space")
+        t.wait_for("MENU PRINCIPAL")
+        t.keys("Enter")
+        t.wait_for("MENU ANALYSE")
+        t.keys("Enter")
+        t.wait_for("Z1=")
+        if number == signal.SIGINT:
+            t.keys("C-c")
+        else:
+            os.kill(program_pid(t), number)
+        check(t.status() == str(128 + number), f"{number.name} ends with status {128 + number}")
+        t.check_restored()
+    return run
+
+
 def test_unusable_terminals(t):
     t.wait_for("status=")
     check(t.status() == "0", "the shell went on")
@@ -136,6 +170,9 @@ def test():
     if shutil.which("tmux") is None:
         raise AssertionError("tmux is not installed")
     for run, command in ((test_menu_road, "{program}"), (test_ctrl_c, "{program}"),
+                         (signal_in_dialogue(signal.SIGINT), "{program}"),
+                         (signal_in_dialogue(signal.SIGTERM), "{program}"),
+                         (signal_in_dialogue(signal.SIGHUP), "{program}"),
                          (test_unusable_terminals, "echo BEFORE; TERM=bogus-term {program}; "
                           "echo status=$?; TERM=dumb {program}; echo status=$?")):
         terminal = Terminal(command)

@@ -1,8 +1,12 @@
 // geo.don and pui.don: byte layout of the written files and reading them back.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "gear/geo_file.h"
 #include "gear/pui_file.h"
+#include "platform/cp437.h"
 #include "platform/file_error.h"
 #include "tests/gear/entry_dialogue.h"
 #include "tests/gear/gear_pair.h"
@@ -69,13 +73,13 @@ TEST_F(EntryFiles, GeoFileReadsBackInEitherLayout) {
   EXPECT_EQ(optimiser.u, 50);
   EXPECT_EQ(optimiser.Z2, 0);
 
-  // Any layout with Unix line ends; a number missing at the end reads as 0.
-  WriteBytes("geo.don", "17 51\t0.5 -0.2\n2 20 15 12\n");
+  // Any layout with Unix line ends.
+  WriteBytes("geo.don", "17 51\t0.5 -0.2\n2 20 15 12\n900");
   LoadGeoFile(g, toolkit::Program::Analyser);
   EXPECT_EQ(g.Z2, 51);
   EXPECT_EQ(g.x2, -0.2);
   EXPECT_EQ(g.K, 12);
-  EXPECT_EQ(g.N1, 0);
+  EXPECT_EQ(g.N1, 900);
 }
 
 TEST_F(EntryFiles, GeoFileMissingOrNotNumbersRaisesTheFileError) {
@@ -86,8 +90,42 @@ TEST_F(EntryFiles, GeoFileMissingOrNotNumbersRaisesTheFileError) {
   } catch (const platform::FileError& error) {
     EXPECT_EQ(error.file(), "geo.don");
   }
-  WriteBytes("geo.don", "20 cinquante 0.4\n");
+  WriteBytes("geo.don", "20 cinquante 0.4 0 3 20 0 10 1500\n");
   EXPECT_THROW(LoadGeoFile(g, toolkit::Program::Analyser), platform::FileError);
+}
+
+// A file cut short, even in the middle of a number, is refused rather than read with zeros;
+// so is one of the power-data field lists.
+TEST_F(EntryFiles, DataFilesCutShortAreRefused) {
+  struct Case {
+    const char* file;
+    std::string bytes;
+    std::function<void(GearData&)> load;
+    const char* reason;
+  };
+  const std::string pui = Fixture("pui_analyser.don");
+  const Case cases[] = {
+      {"geo.don", "", [](GearData& g) { LoadGeoFile(g, toolkit::Program::Analyser); },
+       "fichier incomplet : 0 nombres sur 9"},
+      {"geo.don", " 2.0000000000E+01\r\n 5.00",
+       [](GearData& g) { LoadGeoFile(g, toolkit::Program::Optimiser); },
+       "fichier incomplet : 2 nombres sur 9"},
+      {"pui.don", pui.substr(0, pui.size() / 2),
+       [](GearData& g) { LoadPuiFile(g, toolkit::Program::Analyser); },
+       "fichier incomplet : 10 nombres sur 20"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file + (" " + std::to_string(c.bytes.size())));
+    WriteBytes(c.file, c.bytes);
+    GearData g;
+    try {
+      c.load(g);
+      ADD_FAILURE() << "no error";
+    } catch (const platform::FileError& error) {
+      EXPECT_EQ(error.file(), c.file);
+      EXPECT_EQ(platform::Utf8FromCp437(error.reason()), c.reason);
+    }
+  }
 }
 
 TEST_F(EntryFiles, SavedPuiFileHasEighteenLinesWithThreeNumbersOnTheThird) {

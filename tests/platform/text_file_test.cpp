@@ -1,12 +1,14 @@
-// Replacing a text file: permission bits, symbolic links, read-only files, and the French
-// reasons of a failure.
+// Replacing a text file: permission bits, symbolic links, read-only files, a write that
+// fails half-way, and the French reasons of a failure.
 #include "platform/text_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -154,6 +156,27 @@ TEST_F(TextFile, OverwriteIntoAMissingFolderSaysWhy) {
     EXPECT_EQ(error.file(), "absent/resultat.1");
     EXPECT_EQ(Utf8FromCp437(error.reason()), "fichier introuvable");
   }
+}
+
+// A write that fails half-way (here the file-size limit stops it, as a full disk would)
+// leaves the old content whole and no temporary behind.
+TEST_F(TextFile, AWriteThatFailsHalfWayLeavesTheOldContent) {
+  const std::string old = " 2.0000000000E+01\r\n 5.0000000000E+01\r\n";
+  WriteFile("geo.don", old);
+  rlimit saved;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 16;
+  auto previous = std::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const std::string reason = WriteRefusal("geo.don", std::string(4096, '7'));
+  const std::string empty_one = WriteRefusal("vide.don", "");
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_EQ(reason, "fichier trop gros");
+  EXPECT_EQ(empty_one, "") << "a write within the limit goes through";
+  EXPECT_EQ(FileBytes("geo.don"), old);
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"geo.don", "vide.don"}));
 }
 
 TEST(FileErrorReason, EveryCommonErrorHasItsFrenchReason) {
