@@ -54,19 +54,20 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # from the binaries by dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The summary line, then paragraphs in English and in French; CPack indents them.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[design of cylindrical gear pairs (text mode, in French)
- Two interactive programs for an 80 x 25 terminal, with screens and data in
- French. telimor analyses one external involute gear pair, spur or helical:
- working geometry, contact ratios, sliding, interference and a simplified
- ISO 6336 load capacity rating (pitting and tooth-root bending). kovaren
- searches for a good pair with a genetic algorithm scored by the same
- calculation, and draws the convergence of its runs.
- .
- Conception d'engrenages cylindriques. telimor analyse un engrenage
- extérieur à développante de cercle, à denture droite ou hélicoïdale :
- géométrie de fonctionnement, rapports de conduite, glissements,
- interférences et capacité de charge (pression superficielle et rupture en
- pied de dent). kovaren cherche un bon engrenage par un algorithme
- génétique évalué par le même calcul et trace la convergence de ses
- générations.]=])
+Two interactive programs for an 80 x 25 terminal, with screens and data in
+French. telimor analyses one external involute gear pair, spur or helical:
+working geometry, contact ratios, sliding, interference and a simplified
+ISO 6336 load capacity rating (pitting and tooth-root bending). kovaren
+searches for a good pair with a genetic algorithm scored by the same
+calculation, and draws the convergence of its runs.
+
+Conception d'engrenages cylindriques. telimor analyse un engrenage
+extérieur à développante de cercle, à denture droite ou hélicoïdale :
+géométrie de fonctionnement, rapports de conduite, glissements,
+interférences et capacité de charge (pression superficielle et rupture en
+pied de dent). kovaren cherche un bon engrenage par un algorithme
+génétique évalué par le même calcul et trace la convergence de ses
+générations.]=])
 include(CPack)
