@@ -87,7 +87,7 @@ int AskMachineClass(const ChoiceQuestion& question) {
 }  // namespace
 
 void ShowDescription(const char* name, std::string_view unread) {
-  const std::string path = platform::ResolveFileName(name);
+  const std::string path = platform::ResolveReadName(name);
   std::error_code error;
   if (std::filesystem::is_regular_file(path, error) && std::ifstream(path).good()) {
     toolkit::ShowTextFile(name);

@@ -1,5 +1,11 @@
 // kovaren: search for a good cylindrical gear pair with a genetic algorithm.
+#include <string>
+#include <vector>
+
 #include "optimiser/optimiser_menus.h"
 #include "toolkit/program_shell.h"
 
-int main() { return toolkit::RunProgram(toolkit::Program::Optimiser, optimiser::MainMenu); }
+int main(int argc, char** argv) {
+  return toolkit::RunProgram(toolkit::Program::Optimiser, optimiser::MainMenu,
+                             std::vector<std::string>(argv + 1, argv + argc));
+}

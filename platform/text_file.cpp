@@ -14,14 +14,20 @@
 
 #include "platform/cp437.h"
 #include "platform/file_error.h"
+#include "platform/installed_data.h"
 
 namespace platform {
 
-std::string ResolveFileName(const std::string& name) {
-  if (name.find('/') != std::string::npos || access(name.c_str(), F_OK) == 0) return name;
-  DIR* dir = opendir(".");
-  if (!dir) return name;
-  std::string found = name;
+namespace {
+
+// The entry of folder whose name matches name whatever its letter case, the exact one first.
+std::optional<std::string> MatchIn(const std::string& folder, const std::string& name) {
+  if (name.empty()) return std::nullopt;
+  const std::string prefix = folder == "." ? "" : folder + "/";
+  if (access((prefix + name).c_str(), F_OK) == 0) return name;
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return std::nullopt;
+  std::optional<std::string> found;
   while (dirent* entry = readdir(dir)) {
     if (strcasecmp(entry->d_name, name.c_str()) == 0) {
       found = entry->d_name;
@@ -32,8 +38,24 @@ std::string ResolveFileName(const std::string& name) {
   return found;
 }
 
+}  // namespace
+
+std::string ResolveFileName(const std::string& name) {
+  if (name.find('/') != std::string::npos) return name;
+  return MatchIn(".", name).value_or(name);
+}
+
+std::string ResolveReadName(const std::string& name) {
+  if (name.find('/') != std::string::npos) return name;
+  if (std::optional<std::string> here = MatchIn(".", name)) return *here;
+  const std::string& installed = InstalledDataFolder();
+  if (!installed.empty())
+    if (std::optional<std::string> copy = MatchIn(installed, name)) return installed + "/" + *copy;
+  return name;
+}
+
 std::string ReadTextFile(const std::string& name) {
-  std::string path = ResolveFileName(name);
+  std::string path = ResolveReadName(name);
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) throw FileError(name, ReasonFromErrno(errno));
   std::string content;

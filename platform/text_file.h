@@ -1,5 +1,7 @@
 // Text files of the current directory: names matched without regard to
-// letter case, whole-file reads and safe whole-file writes.
+// letter case, whole-file reads and safe whole-file writes. A file that is
+// read and is missing from the current directory is read from the
+// installed data folder when that has it; writes stay in the current one.
 #pragma once
 
 #include <string>
@@ -11,7 +13,13 @@ namespace platform {
 // case, or name itself when none does.
 std::string ResolveFileName(const std::string& name);
 
-// Whole content of a file; throws FileError when it cannot be read.
+// The file a read of name opens: the current directory's (any letter case),
+// else the installed copy (platform/installed_data.h), else name itself, so
+// that a file found in neither is reported under its own name.
+std::string ResolveReadName(const std::string& name);
+
+// Whole content of the file ResolveReadName finds; throws FileError when it
+// cannot be read.
 std::string ReadTextFile(const std::string& name);
 
 // Replaces a file's content (an existing file of another letter case is

@@ -3,15 +3,18 @@
 # compiler, CMake and ncurses, libpng and libsixel (the convergence plot's
 # image file and terminal graphics) and console-setup-linux (whose public
 # domain console font Lat15-VGA8 becomes the plot's 8 x 8 font at build time);
+# "package" adds what builds the Debian package (dpkg-shlibdeps of dpkg-dev
+# and file, which CPack uses to find the libraries the programs need);
 # "test" adds GoogleTest, Google Benchmark, tmux and Python for the test
-# suite. Installs what is missing when run as root; otherwise says what to
-# install.
+# suite, and what checks the package and its manual pages (lintian, man-db).
+# Installs what is missing when run as root; otherwise says what to install.
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libncurses-dev libpng-dev libsixel-dev console-setup-linux)
-if [ "${1:-run}" = test ]; then
-  packages+=(libgtest-dev libbenchmark-dev tmux python3)
-fi
+case "${1:-run}" in
+  package) packages+=(dpkg-dev file) ;;
+  test) packages+=(dpkg-dev file libgtest-dev libbenchmark-dev tmux python3 lintian man-db) ;;
+esac
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

@@ -10,14 +10,18 @@ constexpr ProgramTexts kAnalyserTexts{"TELIMOR",
                                       "ANALYSE",
                                       "ANALYSE D UN ENGRENAGE",
                                       "ANALYSE D'UN ENGRENAGE",
-                                      "DIMENSIONNEMENT D'UN ENGRENAGE"};
+                                      "DIMENSIONNEMENT D'UN ENGRENAGE",
+                                      "Analyse d'un engrenage cylindrique : géométrie de "
+                                      "fonctionnement et capacité de charge."};
 constexpr ProgramTexts kOptimiserTexts{"KOVAREN",
                                        "kovaren",
                                        "Conception optimale d engrenages",
                                        "OPTIMISATION",
                                        "PROGRAMME KOVAREN",
                                        "OPTIMISATION D'UN ENGRENAGE",
-                                       "OPTIMISATION D'UN ENGRENAGE"};
+                                       "OPTIMISATION D'UN ENGRENAGE",
+                                       "Recherche d'un bon engrenage cylindrique par un "
+                                       "algorithme génétique."};
 
 Program current = Program::Analyser;
 

@@ -15,6 +15,7 @@ struct ProgramTexts {
   const char* title_caption;    // caption of the start-up title screen
   const char* heading;          // heading of the menu screens' left panel
   const char* results_heading;  // heading of the result menus' left panel
+  const char* summary;          // what the program does, in its usage text (UTF-8)
 };
 
 void SetProgram(Program program);

@@ -1,17 +1,24 @@
 // Start and end of a program.
 #include "toolkit/program_shell.h"
 
+#include <iostream>
+
 #include "platform/console.h"
+#include "platform/installed_data.h"
 #include "platform/printer.h"
 #include "platform/program_run.h"
 #include "toolkit/bar_menu.h"
+#include "toolkit/command_line.h"
 #include "toolkit/frames.h"
 #include "toolkit/prompts.h"
 
 namespace toolkit {
 
-int RunProgram(Program program, const std::function<void()>& main_menu) {
+int RunProgram(Program program, const std::function<void()>& main_menu,
+               const std::vector<std::string>& arguments) {
   SetProgram(program);
+  if (std::optional<int> status = AnswerArguments(arguments, std::cout, std::cerr)) return *status;
+  platform::UseInstalledData(Texts().command);
   return platform::RunOnConsole(Texts().command, [&] {
     ShowTitleScreen();
     platform::OpenPrinter();

@@ -2,14 +2,18 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "toolkit/program_identity.h"
 
 namespace toolkit {
 
 // Runs the program on the console: the title screen and its wait for the space bar, the
-// printer opened, the main menu until it returns, the end screen. Returns the exit status.
-int RunProgram(Program program, const std::function<void()>& main_menu);
+// printer opened, the main menu until it returns, the end screen. Arguments (those after
+// the command) are answered without opening the screen. Returns the exit status.
+int RunProgram(Program program, const std::function<void()>& main_menu,
+               const std::vector<std::string>& arguments);
 
 // "FIN" under the program's name, until Enter.
 void EndScreen();
