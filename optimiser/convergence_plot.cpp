@@ -134,10 +134,18 @@ void drawConvergence(OptimiserState& s, int maxgen) {
 
   RunStatistics stored;
   const int records = readStatisticsRecords(stored);
-  for (int g = 1; g <= records; ++g)
-    platform::WriteLine(
-        "g" + std::to_string(g) + "/max" + platform::FormatExponent(stored.maxTable[g]) + "/moy" +
-        platform::FormatExponent(stored.moyTable[g]) + "/" + s.statistics.bestStrings[g]);
+  for (int g = 1; g <= records; ++g) {
+    // Built by appending: a chained operator+ draws a false -Wrestrict alarm from g++ 12.
+    std::string line = "g";
+    line += std::to_string(g);
+    line += "/max";
+    line += platform::FormatExponent(stored.maxTable[g]);
+    line += "/moy";
+    line += platform::FormatExponent(stored.moyTable[g]);
+    line += "/";
+    line += s.statistics.bestStrings[g];
+    platform::WriteLine(line);
+  }
   platform::WriteLine("Tracé enregistré dans "_cp + kPlotImage);
   platform::ReadKey();
 }

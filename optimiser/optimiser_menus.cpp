@@ -148,7 +148,8 @@ void PrintBestListing() {
   toolkit::EnterDialogueWindow();
   platform::WriteLine();
   platform::WriteLine(" Listing des individus (meilleu.ind) :");
-  platform::WriteLine(" " + platform::PrintedToText(where));
+  platform::Write(" ");
+  platform::WriteLine(platform::PrintedToText(where));
   platform::WriteLine();
   toolkit::WaitForEnter();
 }
