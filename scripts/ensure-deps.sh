@@ -4,13 +4,13 @@
 # image file and terminal graphics) and console-setup-linux (whose public
 # domain console font Lat15-VGA8 becomes the plot's 8 x 8 font at build time);
 # "test" adds GoogleTest, Google Benchmark, tmux and Python for the test
-# suite. Installs what is missing when run as root; otherwise says what to
-# install.
+# suite, and clang 14 with its libFuzzer runtime for the fuzz targets.
+# Installs what is missing when run as root; otherwise says what to install.
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libncurses-dev libpng-dev libsixel-dev console-setup-linux)
 if [ "${1:-run}" = test ]; then
-  packages+=(libgtest-dev libbenchmark-dev tmux python3)
+  packages+=(libgtest-dev libbenchmark-dev tmux python3 clang-14 libclang-rt-14-dev)
 fi
 missing=()
 for package in "${packages[@]}"; do
