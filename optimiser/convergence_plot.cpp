@@ -21,8 +21,9 @@ using platform::literals::operator""_cp;
 
 constexpr std::uint8_t kGreen = 2, kRed = 4, kMagenta = 5, kWhite = 15;
 constexpr int kShownGenerations = 35;
-constexpr int kStep = 16;  // pixels between two generations
-constexpr int kLeft = 30;  // the vertical axes
+constexpr int kStep = 16;       // pixels between two generations
+constexpr int kLeft = 30;       // the vertical axes
+constexpr double kFar = 10000;  // pixels off the screen that a point is drawn at, at most
 
 // One curve's place on the screen: its largest value on the reference line `top_y`, its
 // smallest `scale` times its range lower.
@@ -31,7 +32,13 @@ struct Curve {
   double bottom = 1.0e10;
   double scale = 1;
   int top_y = 0;
-  int Y(double value) const { return static_cast<int>(std::lround(top_y + (top - value) * scale)); }
+  int Y(double value) const {
+    // An unscaled curve can lie any distance off the screen: far points are brought in to a
+    // distance where a segment towards them still looks the same, so that no coordinate
+    // overflows and no segment runs over billions of pixels.
+    const double y = top_y + (top - value) * scale;
+    return static_cast<int>(std::lround(std::isnan(y) ? kFar : std::clamp(y, -kFar, kFar)));
+  }
 };
 
 Curve Extent(const std::array<double, kMaxGenerations + 1>& table, int maxgen, int top_y) {

@@ -26,7 +26,8 @@ char32_t Cp437ToUnicode(std::uint8_t c) { return kGlyphs[c]; }
 std::uint8_t UnicodeToCp437(char32_t u) {
   if (u >= 0x20 && u < 0x7F) return static_cast<std::uint8_t>(u);
   if (u == U'ß') return 0xE1;  // also the Greek beta of code 0xE1
-  for (int c = 0x80; c < 256; ++c)
+  // From 0x7F, whose house glyph is no ASCII character.
+  for (int c = 0x7F; c < 256; ++c)
     if (kGlyphs[c] == u) return static_cast<std::uint8_t>(c);
   for (int c = 1; c < 0x20; ++c)
     if (kGlyphs[c] == u) return static_cast<std::uint8_t>(c);
@@ -107,7 +108,8 @@ std::string Utf8FromCp437(std::string_view cp437) {
   out.reserve(cp437.size() * 2);
   for (char c : cp437) {
     auto b = static_cast<std::uint8_t>(c);
-    if (b < 0x80 && b >= 0x20)
+    // 0x7F is the house glyph on screen, not the DEL control character.
+    if (b < 0x7F && b >= 0x20)
       out += c;
     else
       AppendUtf8(out, Cp437ToUnicode(b));

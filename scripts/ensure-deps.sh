@@ -6,14 +6,16 @@
 # "package" adds what builds the Debian package (dpkg-shlibdeps of dpkg-dev
 # and file, which CPack uses to find the libraries the programs need);
 # "test" adds GoogleTest, Google Benchmark, tmux and Python for the test
-# suite, and what checks the package and its manual pages (lintian, man-db).
+# suite, what checks the package and its manual pages (lintian, man-db), and
+# clang 14 with its libFuzzer runtime for the fuzz targets.
 # Installs what is missing when run as root; otherwise says what to install.
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libncurses-dev libpng-dev libsixel-dev console-setup-linux)
 case "${1:-run}" in
   package) packages+=(dpkg-dev file) ;;
-  test) packages+=(dpkg-dev file libgtest-dev libbenchmark-dev tmux python3 lintian man-db) ;;
+  test) packages+=(dpkg-dev file libgtest-dev libbenchmark-dev tmux python3 lintian man-db
+    clang-14 libclang-rt-14-dev) ;;
 esac
 missing=()
 for package in "${packages[@]}"; do

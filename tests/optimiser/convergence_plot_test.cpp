@@ -152,6 +152,18 @@ TEST(ConvergencePicture, FlatMaximumLeavesBothCurvesUnscaled) {
   }
 }
 
+TEST(ConvergencePicture, UnscaledMeanFarBelowRunsItsSegmentDownOffTheScreen) {
+  // A flat maximum leaves the means unscaled: the second mean lies 10^15 pixels lower.
+  const RunStatistics s = Tables(
+      2, [](int g) { return g == 1 ? 0 : -1e15; }, [](int) { return 0.75; });
+  GraphicsScreen screen;
+  optimiser::drawConvergencePicture(screen, s, 2);
+  EXPECT_TRUE(CircleAt(screen, 46, 65));
+  EXPECT_EQ(screen.At(46, 300), kRed);
+  EXPECT_EQ(screen.At(47, 479), kRed);
+  EXPECT_EQ(screen.At(46, 55), 0);
+}
+
 TEST(ConvergencePicture, FlatMeanAloneKeepsTheMaximumScaled) {
   const RunStatistics s = Tables(
       2, [](int) { return 4.0; }, [](int g) { return 1.0 * g; });

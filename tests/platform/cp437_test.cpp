@@ -1,0 +1,28 @@
+// Code page 437 and UTF-8: every character shown comes back from its glyph.
+#include "platform/cp437.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace platform {
+namespace {
+
+TEST(Cp437, EveryCharacterComesBackFromItsGlyph) {
+  // 0 is shown as a blank and comes back as the blank; every other code is its own glyph.
+  for (int c = 1; c < 256; ++c) {
+    const std::string one(1, static_cast<char>(c));
+    EXPECT_EQ(Cp437FromUtf8(Utf8FromCp437(one)), one) << "code " << c;
+  }
+  EXPECT_EQ(Cp437FromUtf8(Utf8FromCp437(std::string(1, '\0'))), " ");
+}
+
+// The screen shows 0x7F as a house, as the terminal draws it; the log and the spooler get
+// no DEL control character.
+TEST(Cp437, Code7FIsTheHouseGlyph) {
+  EXPECT_EQ(Utf8FromCp437("a\x7f"), "a⌂");
+  EXPECT_EQ(Cp437FromUtf8("⌂"), "\x7f");
+}
+
+}  // namespace
+}  // namespace platform
