@@ -80,7 +80,7 @@ TEST_F(AskRealScreen, NumberTooLargeForARealIsRefusedAndAskedAgain) {
   EXPECT_EQ(AttrAt(1, refusal_row + 1), 0x1F) << "the question comes back in its colour";
 }
 
-// Part 1.4 keeps the number read before the other characters; the note says which it was.
+// The entry keeps the number read before the other characters; the note says which it was.
 TEST(NumberReadNote, NamesTheNumberReadWhenTheLineGoesOn) {
   const std::string comma = platform::Cp437FromUtf8(" - le séparateur décimal est le point");
   const struct {
