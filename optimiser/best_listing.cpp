@@ -102,8 +102,6 @@ const char* ListingTitle(int designMode, char scoreKind) {
 
 }  // namespace
 
-void startBestRecord() { platform::WriteTextFile(kBestFile, ""); }
-
 std::string bestLine(const gear::GearData& g) {
   const ListedDesign d = FromGear(g);
   std::string line;

@@ -16,9 +16,6 @@ struct ListedDesign {
   double Z1 = 0, x1 = 0, x2 = 0, mno = 0, mat = 0, K = 0;
 };
 
-// Empties meilleur.ind at the start of a run. Throws platform::FileError.
-void startBestRecord();
-
 // Decodes the generation's best individual from the chromosome file of g.designMode into
 // g, shows it and appends its line to meilleur.ind. Throws platform::FileError.
 void recordBest(gear::GearData& g);

@@ -60,16 +60,21 @@ std::uint8_t analysis_choice = 0;
 std::uint8_t optimisation_choice = 0;
 std::uint8_t mode_choice = 0;
 
-// The genetic algorithm's run state and the gear objective live for the whole program: the
-// listing and the next run read what the last run left.
-OptimiserState& State() {
-  static OptimiserState state;
-  return state;
-}
-
 DesignObjective& Objective() {
   static DesignObjective objective;
   return objective;
+}
+
+// The genetic algorithm's run state lives for the whole program, hooked once to the gear
+// objective and the plot: the listing and the next run read what the last run left.
+OptimiserState& State() {
+  static OptimiserState state = [] {
+    OptimiserState s;
+    s.gearObjective = &Objective();
+    s.plotConvergence = plotConvergence;
+    return s;
+  }();
+  return state;
 }
 
 void SetDesignMode(int designMode) {
@@ -77,11 +82,7 @@ void SetDesignMode(int designMode) {
   gear::Gear().designMode = static_cast<std::uint8_t>(designMode);
 }
 
-void Run(RunRequest request) {
-  State().gearObjective = &Objective();
-  State().plotConvergence = plotConvergence;
-  runOptimisation(State(), request);
-}
+void Run(RunRequest request) { runOptimisation(State(), request); }
 
 void MenuScreen(const char* caption, int x, int y) {
   toolkit::MenuScreenBackground();

@@ -84,7 +84,7 @@ TEST_F(BestListing, RecordDecodesTheChromosomeFileShowsAndAppends) {
   Tables().materials[3] = {1, 2, 150, 4};
   gear::GearData g;
   g.designMode = 2;
-  startBestRecord();
+  platform::WriteTextFile("meilleur.ind", "");  // as the run's set-up leaves it
   // K 10, Z1 30, x1 0.2, module index 5, material 3.
   writeChromosomeFile(2,
                       "0011010100010100010101"
