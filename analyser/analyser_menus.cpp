@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "gear/analysis_roads.h"
-#include "gear/gear_data.h"
+#include "gear/calc/gear_data.h"
+#include "gear/ui/analysis_roads.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "toolkit/bar_menu.h"

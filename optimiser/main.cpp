@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "optimiser/optimiser_menus.h"
+#include "optimiser/design/optimiser_menus.h"
 #include "toolkit/program_shell.h"
 
 int main(int argc, char** argv) {

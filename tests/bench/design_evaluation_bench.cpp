@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <string>
 
-#include "gear/gear_data.h"
-#include "gear/gear_tables.h"
-#include "optimiser/design_evaluation.h"
-#include "optimiser/objective_dialogue.h"
-#include "optimiser/optimiser_tables.h"
+#include "gear/calc/gear_data.h"
+#include "gear/calc/gear_tables.h"
+#include "optimiser/design/design_evaluation.h"
+#include "optimiser/design/objective_dialogue.h"
+#include "optimiser/design/optimiser_tables.h"
 #include "support/temp_dir.h"
 
 namespace {

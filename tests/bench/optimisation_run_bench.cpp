@@ -10,9 +10,9 @@
 #include <streambuf>
 #include <string>
 
-#include "gear/gear_data.h"
-#include "optimiser/design_objective.h"
-#include "optimiser/optimisation_run.h"
+#include "gear/calc/gear_data.h"
+#include "optimiser/design/design_objective.h"
+#include "optimiser/ga/optimisation_run.h"
 #include "platform/console.h"
 #include "platform/scripted_backend.h"
 #include "support/temp_dir.h"

@@ -1,10 +1,10 @@
 // Time of one geometry calculation and rating of a helical pair, as every evaluation runs it.
 #include <benchmark/benchmark.h>
 
-#include "gear/gear_data.h"
-#include "gear/geometry_calculation.h"
+#include "gear/calc/gear_data.h"
+#include "gear/calc/geometry_calculation.h"
+#include "gear/calc/rating_steps.h"
 #include "toolkit/program_identity.h"
-#include "gear/rating_steps.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ gear::GearData HelicalPair() {
 }
 
 void BM_RatingChain(benchmark::State& state) {
-  const auto program = state.range(0) == 0 ? toolkit::Program::Analyser : toolkit::Program::Optimiser;
+  const auto program =
+      state.range(0) == 0 ? gear::CalcVariant::Analyser : gear::CalcVariant::Optimiser;
   const gear::GearData input = HelicalPair();
   for (auto _ : state) {
     gear::GearData g = input;

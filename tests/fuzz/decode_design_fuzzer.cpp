@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "fuzz_support.h"
-#include "gear/gear_tables.h"
-#include "optimiser/design_decoding.h"
-#include "optimiser/design_evaluation.h"
-#include "optimiser/objective_dialogue.h"
-#include "optimiser/optimiser_tables.h"
+#include "gear/calc/gear_tables.h"
+#include "optimiser/design/design_decoding.h"
+#include "optimiser/design/design_evaluation.h"
+#include "optimiser/design/objective_dialogue.h"
+#include "optimiser/design/optimiser_tables.h"
 
 namespace {
 

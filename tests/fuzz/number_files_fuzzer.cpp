@@ -4,19 +4,19 @@
 #include <cmath>
 
 #include "fuzz_support.h"
-#include "gear/gear_data.h"
-#include "gear/gear_tables.h"
-#include "gear/geo_file.h"
-#include "gear/pui_file.h"
-#include "optimiser/design_score.h"
-#include "optimiser/objective_dialogue.h"
-#include "optimiser/optimiser_tables.h"
+#include "gear/calc/gear_data.h"
+#include "gear/calc/gear_tables.h"
+#include "gear/calc/geo_file.h"
+#include "gear/calc/pui_file.h"
+#include "optimiser/design/design_score.h"
+#include "optimiser/design/objective_dialogue.h"
+#include "optimiser/design/optimiser_tables.h"
 #include "platform/file_error.h"
 #include "platform/number_reader.h"
 
 namespace {
 
-using toolkit::Program;
+using Program = gear::CalcVariant;
 
 void ReadAllNumbers(bool integers) {
   platform::NumberReader reader = platform::NumberReader::Open("nombres.don");

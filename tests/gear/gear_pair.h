@@ -1,7 +1,7 @@
 // A gear record holding only the geometry inputs, for the geometry tests.
 #pragma once
 
-#include "gear/gear_data.h"
+#include "gear/calc/gear_data.h"
 
 namespace gear::testing {
 

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "gear/gear_data.h"
-#include "gear/gear_math.h"
+#include "gear/calc/gear_data.h"
+#include "gear/calc/gear_math.h"
 
 namespace gear::testing {
 

@@ -4,14 +4,14 @@
 // a value printed under the wrong label or format shows.
 #pragma once
 
-#include "gear/geometry_calculation.h"
+#include "gear/calc/geometry_calculation.h"
 #include "tests/gear/gear_pair.h"
 
 namespace gear::testing {
 
 inline GearData SpurPairGeometry() {
   GearData g = Pair({.Z1 = 20, .Z2 = 40});
-  GeometryCalculation(g, toolkit::Program::Analyser);
+  GeometryCalculation(g, gear::CalcVariant::Analyser);
   return g;
 }
 

@@ -1,7 +1,7 @@
 // Test helper: how many numbers a generator handed out between two of its states.
 #pragma once
 
-#include "optimiser/random_generator.h"
+#include "optimiser/ga/random_generator.h"
 
 // Draws from `before` until it reaches the state of `after`; -1 when it does not within limit.
 inline int DrawsBetween(optimiser::RandomGenerator before, const optimiser::RandomGenerator& after,

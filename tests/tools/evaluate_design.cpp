@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "gear/gear_data.h"
-#include "optimiser/design_evaluation.h"
-#include "optimiser/optimiser_tables.h"
+#include "gear/calc/gear_data.h"
+#include "optimiser/design/design_evaluation.h"
+#include "optimiser/design/optimiser_tables.h"
 
 namespace {
 

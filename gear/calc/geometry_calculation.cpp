@@ -1,0 +1,124 @@
+// The geometry of the running pair: reference and working geometry, contact ratios, slidings.
+#include "gear/calc/geometry_calculation.h"
+
+#include <cmath>
+
+#include "gear/calc/gear_math.h"
+
+namespace gear {
+
+namespace {
+
+// Newton's method on the involute is only trusted between 10 and 30 degrees; a step that
+// leaves this band ends the search, and its angle is kept as it is.
+constexpr double kNewtonLow = 0.1745329252;
+constexpr double kNewtonHigh = 0.5235987756;
+constexpr double kNewtonTolerance = 1E-8;
+constexpr int kNewtonLastStep = 300;  // the counter is tested before stepping: 301 steps
+
+double WheelTeeth(const GearData& g, CalcVariant program) {
+  return program == CalcVariant::Optimiser ? RoundHalfAway(g.u * g.Z1) : g.Z2;
+}
+
+}  // namespace
+
+void GeometryCalculation(GearData& g, CalcVariant program) {
+  BasicGeometry(g, program);
+  g.alphawt = WorkingPressureAngle(g);
+  g.mw = WorkingModule(g);
+  g.aw = WorkingCentreDistance(g);
+  WorkingDiameters(g);
+  g.betaw = WorkingHelixAngle(g);
+  ContactRatios(g);
+  Slidings(g);
+}
+
+void BasicGeometry(GearData& g, CalcVariant program) {
+  // Only a design of the optimiser has its shifts imposed; an analysis keeps the typed x2
+  // whatever the last run was.
+  if (g.designMode == 2 && g.RunMode != '1') g.x2 = -g.x1;
+  g.Z2 = WheelTeeth(g, program);
+  const double alpha = Radians(g.alpha);
+  const double beta = Radians(g.beta);
+  g.b = g.K * g.mno;
+  g.alphat = std::atan(Tan(alpha) / std::cos(beta));
+  g.mt = g.mno / std::cos(beta);
+  g.d1 = g.mt * g.Z1;
+  g.d2 = g.mt * g.Z2;
+  g.ra1 = g.d1 / 2 + g.mno * (1 + g.x1);
+  g.ra2 = g.d2 / 2 + g.mno * (1 + g.x2);
+  g.rb1 = std::cos(g.alphat) * g.Z1 * g.mt / 2;
+  g.rb2 = std::cos(g.alphat) * g.Z2 * g.mt / 2;
+  g.omega1 = kPi * g.N1 / 30;
+}
+
+double WorkingPressureAngle(GearData& g) {
+  // inv(alphawt) = inv(alphat) + 2 (x1 + x2) tan(alpha) / (Z1 + Z2), with tan(alpha) written
+  // as tan(alphat) cos(beta).
+  const double target =
+      Tan(g.alphat) * (1 + 2 * (g.x1 + g.x2) * std::cos(Radians(g.beta)) / (g.Z1 + g.Z2)) -
+      g.alphat;
+  double phi = g.alphat;
+  double residual = target - Tan(phi) + phi;
+  for (int step = 0; std::abs(residual) > kNewtonTolerance && step <= kNewtonLastStep &&
+                     phi >= kNewtonLow && phi <= kNewtonHigh;
+       ++step) {
+    phi += residual / (Tan(phi) * Tan(phi));  // d(inv phi)/d(phi) = tan^2(phi)
+    residual = target - Tan(phi) + phi;
+  }
+  g.alphawt = phi;
+  g.alphaw = 180 * phi / kPi;
+  return phi;
+}
+
+double WorkingModule(const GearData& g) { return std::cos(g.alphat) * g.mt / std::cos(g.alphawt); }
+
+double WorkingCentreDistance(GearData& g) {
+  g.a0 = (g.Z1 + g.Z2) * g.mt / 2;
+  return g.a0 * std::cos(g.alphat) / std::cos(g.alphawt);
+}
+
+void WorkingDiameters(GearData& g) {
+  g.dw1 = g.mw * g.Z1;
+  g.dw2 = g.mw * g.Z2;
+}
+
+double WorkingHelixAngle(const GearData& g) {
+  return std::atan(Tan(Radians(g.beta)) * g.dw1 / g.d1);
+}
+
+void ContactRatios(GearData& g) {
+  // Each gear's share of the path of contact, measured from the pitch point in base pitches,
+  // for a tip circle one addendum (1 + x) modules above the working pitch circle.
+  const double s = std::sin(g.alphawt);
+  const double c = std::cos(g.alphawt);
+  const double h1 = 1 + g.x1;
+  const double h2 = 1 + g.x2;
+  const double q1 = g.Z1 / h1;
+  const double q2 = g.Z2 / h2;
+  const double e1 = (std::sqrt(q1 * q1 * s * s + 4 * q1 + 4) - q1 * s) / (2 * kPi * c);
+  const double e2 = (std::sqrt(q2 * q2 * s * s + 4 * q2 + 4) - q2 * s) / (2 * kPi * c);
+  g.epsalpha = h1 * e1 + h2 * e2;
+  g.epsbeta = g.b * Tan(g.betaw) / (kPi * g.mw);
+  g.epsgamma = g.epsalpha + g.epsbeta;
+}
+
+void Slidings(GearData& g) {
+  // rho1 and rho2 are the distances of a contact point from the tangency points T1 and T2;
+  // the wheel turns at omega1 * Z1 / Z2.
+  const double t1t2 = std::sin(g.alphawt) * (g.Z1 + g.Z2) * g.mw / 2;
+
+  double rho2 = std::sqrt(g.ra2 * g.ra2 - g.rb2 * g.rb2);
+  double rho1 = t1t2 - rho2;
+  double v1 = g.omega1 * rho1;
+  double v2 = g.Z1 * g.omega1 * rho2 / g.Z2;
+  g.gT1 = (v1 - v2) / (v1 + v2);
+
+  rho1 = std::sqrt(g.ra1 * g.ra1 - g.rb1 * g.rb1);
+  rho2 = t1t2 - rho1;
+  v1 = g.omega1 * rho1;
+  v2 = g.Z1 * g.omega1 * rho2 / g.Z2;
+  g.gT2 = (v1 - v2) / (v2 + v1);
+}
+
+}  // namespace gear

@@ -1,0 +1,39 @@
+// The geometry of the running pair: reference and working geometry, contact ratios, slidings.
+#pragma once
+
+#include "gear/calc/calc_variant.h"
+#include "gear/calc/gear_data.h"
+
+namespace gear {
+
+// Runs every step below in order and stores each result in the record. The analyser takes
+// Z2 as typed; the optimiser derives it from u and Z1.
+void GeometryCalculation(GearData& g, CalcVariant program);
+
+// Face width, transverse angle and module, reference, tip and base radii, pinion speed.
+// Applies the imposed-centre-distance rule (designMode 2: x2 = -x1) and the program's Z2.
+void BasicGeometry(GearData& g, CalcVariant program);
+
+// Working transverse pressure angle in radians, by Newton's method on the involute; also
+// writes alphawt and alphaw (degrees) as it goes.
+double WorkingPressureAngle(GearData& g);
+
+// Working transverse module.
+double WorkingModule(const GearData& g);
+
+// Working centre distance; also writes the reference centre distance a0.
+double WorkingCentreDistance(GearData& g);
+
+// Working pitch diameters dw1 and dw2.
+void WorkingDiameters(GearData& g);
+
+// Helix angle at the working pitch circle, radians.
+double WorkingHelixAngle(const GearData& g);
+
+// Transverse, overlap and total contact ratios.
+void ContactRatios(GearData& g);
+
+// Signed sliding at both ends of the path of contact, gT1 and gT2.
+void Slidings(GearData& g);
+
+}  // namespace gear

@@ -1,0 +1,40 @@
+// Refusal of geometry inputs for which the calculation has no finite result, and of a pass
+// whose calculated results a page could not show.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "gear/calc/calc_variant.h"
+#include "gear/calc/gear_data.h"
+
+namespace gear {
+
+// Empty when the geometry of the typed inputs can be computed with finite results,
+// otherwise a short French message naming what to change. The record is not modified.
+std::string CheckGeometryInput(const GearData& g, CalcVariant program);
+
+// Empty when a profile-shift sum exists for centre distance entraxe (mm) and the distance is
+// at most twice the reference one (past that the shifts it asks for are many modules), else
+// a short French message. Assumes inputs already accepted by CheckGeometryInput.
+std::string CheckCentreDistance(const GearData& g, double entraxe);
+
+// A result that a page shows: its field, and the symbol a refusal names it by (UTF-8).
+struct ShownResult {
+  double GearData::*field;
+  std::string_view symbol;
+};
+
+// "<symbol> n'est pas défini pour ces données" for the first result that is not finite.
+std::optional<std::string> FirstUndefined(const GearData& g, std::span<const ShownResult> results);
+
+// Runs the geometry calculation on a copy of g and names the first result of the geometry
+// pages that is not finite, the ones the pages compute themselves included.
+std::optional<std::string> UndefinedGeometryResult(const GearData& g, CalcVariant program);
+
+// The same on a record whose geometry is already calculated.
+std::optional<std::string> UndefinedGeometry(const GearData& calculated);
+
+}  // namespace gear

@@ -1,0 +1,31 @@
+// The analysis roads of both programs.
+#include "gear/ui/analysis_roads.h"
+
+#include "gear/calc/gear_data.h"
+#include "gear/calc/gear_tables.h"
+#include "gear/ui/geometry_entry.h"
+#include "gear/ui/geometry_road.h"
+#include "gear/ui/power_entry.h"
+#include "gear/ui/rating_chain.h"
+#include "toolkit/road_window.h"
+
+namespace gear {
+
+void GeometryRoadFromMenu(toolkit::Program program) {
+  toolkit::OpenRoadWindow("GEOMETRIE");
+  toolkit::EnterDialogueWindow();
+  GeometryEntry(Gear(), program);
+  GeometryRoad(Gear(), program);
+}
+
+void FullRoadFromMenu(toolkit::Program program) {
+  toolkit::OpenRoadWindow("GEOMETRIE ET PUISSANCE");
+  // The material table is read before the dialogue window opens, the machine table after.
+  LoadMaterialTable();
+  toolkit::EnterDialogueWindow();
+  LoadMachineTable();
+  PowerEntry(Gear(), program);
+  RatingChain(Gear(), program);
+}
+
+}  // namespace gear

@@ -1,0 +1,71 @@
+// Prompts the entry dialogues share.
+#include "gear/ui/entry_prompts.h"
+
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "toolkit/numeric_entry.h"
+#include "toolkit/palette.h"
+#include "toolkit/prompts.h"
+
+namespace gear {
+
+void AskField(std::string_view label, int width, int decimals, double& value,
+              const FieldRule& rule) {
+  for (;;) {
+    double typed = value;
+    toolkit::AskReal(label, width, decimals, typed);
+    if (rule.accepts(typed)) {
+      value = typed;
+      return;
+    }
+    ShowRefusal(rule.message);
+  }
+}
+
+void ShowRefusal(std::string_view message) {
+  toolkit::ShowRefusal(platform::Cp437FromUtf8(message));
+}
+
+std::optional<double> ReadTypedNumber(std::string_view not_a_number) {
+  const toolkit::NumberWord word = toolkit::ReadNumberLine();
+  switch (word.kind) {
+    case toolkit::NumberWord::Kind::Number:
+      return word.value;
+    case toolkit::NumberWord::Kind::TooLarge:
+      toolkit::ShowRefusal(toolkit::kTooLarge);
+      return std::nullopt;
+    case toolkit::NumberWord::Kind::NotANumber:
+      break;
+  }
+  ShowRefusal(not_a_number);
+  return std::nullopt;
+}
+
+double AskNumber(std::string_view label, const FieldRule& rule) {
+  for (;;) {
+    platform::Write(label);
+    const std::optional<double> typed = ReadTypedNumber(rule.message);
+    if (!typed) continue;
+    if (rule.accepts(*typed)) return *typed;
+    ShowRefusal(rule.message);
+  }
+}
+
+bool PassRefused(const std::optional<std::string>& message) {
+  if (!message) return false;
+  platform::WriteLine();
+  ShowRefusal(*message);
+  toolkit::WaitForEnter();
+  return true;
+}
+
+bool Confirmed() {
+  platform::WriteLine();
+  platform::TextColor(toolkit::kLightRed);
+  platform::Write("Confirmation (Oui,Non): ");
+  platform::TextColor(toolkit::kWhite);
+  const char answer = toolkit::ReadAnswerChar();
+  return answer == 'o' || answer == 'O';
+}
+
+}  // namespace gear

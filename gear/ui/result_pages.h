@@ -1,0 +1,59 @@
+// The five result pages, written line by line to the screen or to a text file.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "gear/calc/gear_data.h"
+#include "toolkit/program_identity.h"
+
+namespace gear {
+
+// Screen: the page pauses for Enter at its end. File: it runs straight through (result
+// files and the printer work file).
+enum class OutputKind : char { Screen = '1', File = '2' };
+
+// Where the page lines go: the console's active window, or the text of a file of the
+// current directory that Close writes in one piece.
+class ResultOutput {
+ public:
+  static ResultOutput Console() { return ResultOutput(); }
+  static ResultOutput File(std::string name) { return ResultOutput(std::move(name)); }
+
+  bool ToConsole() const { return !file_; }
+  // Code page 437 text, then a line end.
+  void WriteLine(std::string_view cp437 = {});
+  // Writes the file (an existing one of that name is replaced); nothing for the console.
+  // Throws FileError.
+  void Close();
+
+ private:
+  ResultOutput() = default;
+  explicit ResultOutput(std::string name) : file_(std::move(name)) {}
+
+  std::optional<std::string> file_;
+  std::string text_;
+};
+
+// On screen only: the red "retour chariot pour continuer" and a wait for Enter.
+void ContinuePrompt(OutputKind kind);
+
+void ShowInputData(ResultOutput& out, OutputKind kind, const GearData& g, toolkit::Program program);
+
+// The working geometry with both interference verdicts; stores the pinion's envelope
+// volume Vol1 and, in the analyser, shows it in the page on screen only.
+void ShowWorkingGeometry(ResultOutput& out, OutputKind kind, GearData& g, toolkit::Program program);
+
+// The two interference verdict lines, approach then recess.
+void CheckInterference(ResultOutput& out, const GearData& g);
+
+void ShowPowerData(ResultOutput& out, OutputKind kind, const GearData& g);
+
+// Pitting factors, then (after a pause on screen) load and bending factors.
+void ShowFactors(ResultOutput& out, OutputKind kind, const GearData& g, toolkit::Program program);
+
+// Admissible values with the two verdicts on the power asked for, in light red on screen.
+void ShowAdmissible(ResultOutput& out, OutputKind kind, const GearData& g);
+
+}  // namespace gear

@@ -1,0 +1,43 @@
+// How a chromosome becomes a gear design: the chromosome files of the design modes, the
+// bit fields, and the decoded design and material written into the gear record.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "gear/calc/gear_data.h"
+#include "gear/calc/gear_tables.h"
+#include "optimiser/design/optimiser_tables.h"
+
+namespace optimiser {
+
+// The chromosome length that a design mode's layout needs: 30, 23 or 27 (30 for the test
+// run, which has no layout).
+int chromosomeLength(int designMode);
+
+// resultat.1, resultat.3 or resultat.4.
+const char* chromosomeFileName(int designMode);
+
+// Writes the bits ('1' and '0', bit 1 first, no line end) into the mode's chromosome file.
+// Throws platform::FileError.
+void writeChromosomeFile(int designMode, std::string_view bits);
+
+// The first line of the mode's chromosome file, at most 30 characters. Throws
+// platform::FileError.
+std::string readChromosomeFile(int designMode);
+
+// Characters first..last (1-based) of bits as an unsigned binary number, the last one least
+// significant. A position past the end of bits reads as 0.
+int bitField(std::string_view bits, int first, int last);
+
+// K, Z1, x1, x2 (modes 1 and 3), mno and, in modes 1 and 2, the material index in
+// indicechlim2 and its contact limit in sigHlim1 and sigHlim2, by g.designMode.
+void decodeDesign(gear::GearData& g, std::string_view bits, const OptimiserTables& tables);
+
+// The material values of the decoded design: one row of the optimiser's table for both
+// gears in modes 1 and 2, the rows of the analyser's table typed for pinion and wheel in
+// mode 3. The indices must lie in their tables.
+void applyMaterial(gear::GearData& g, const OptimiserTables& tables,
+                   const gear::MaterialTable& materials);
+
+}  // namespace optimiser

@@ -1,0 +1,30 @@
+// The gear objective of the genetic algorithm: each individual rated as a gear design of the
+// run's design mode, on the program's one gear record.
+#pragma once
+
+#include <string>
+
+#include "optimiser/design/design_score.h"
+#include "optimiser/ga/gear_objective.h"
+
+namespace optimiser {
+
+class DesignObjective : public GearObjective {
+ public:
+  void loadTables() override;
+  void chooseObjective(int designMode) override;
+  // Keeps the bits for the evaluation that follows; the chromosome file itself is written
+  // only when something reads it (the record of the generation's best), so that it holds the
+  // same individual as if it had been written before every evaluation.
+  void writeChromosomeFile(int designMode, const Individual& individual, int lchrom) override;
+  double score(int designMode) override;
+  void recordBest(int designMode) override;
+
+  const ObjectiveSettings& settings() const { return settings_; }
+
+ private:
+  ObjectiveSettings settings_;
+  std::string bits_;
+};
+
+}  // namespace optimiser

@@ -1,0 +1,20 @@
+// The dialogue that fixes, once per gear run, what the chromosome does not carry: the form
+// of the score and its weights, and the power data of the design mode.
+#pragma once
+
+#include "gear/calc/gear_data.h"
+#include "optimiser/design/design_score.h"
+
+namespace optimiser {
+
+// Reads and rewrites choix.obj (multi-objective only) and pui2.don (modes 1 and 2) or
+// pui3.don (mode 3); the power data go into g. Throws platform::FileError.
+void chooseObjective(gear::GearData& g, int designMode, ObjectiveSettings& objective);
+
+// The weights file and the power-data files, for the dialogue and its tests.
+void LoadWeights(ObjectiveSettings& objective);
+void SaveWeights(const ObjectiveSettings& objective);
+void LoadPowerData(gear::GearData& g, int designMode);
+void SavePowerData(const gear::GearData& g, int designMode);
+
+}  // namespace optimiser

@@ -1,0 +1,87 @@
+// The road of one optimisation run.
+#include "optimiser/ga/optimisation_run.h"
+
+#include <stdexcept>
+
+#include "optimiser/ga/gear_objective.h"
+#include "optimiser/ga/generation_report.h"
+#include "optimiser/ga/genetic_algorithm.h"
+#include "optimiser/ga/parameter_dialogue.h"
+#include "optimiser/ga/run_statistics.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/text_file.h"
+#include "toolkit/palette.h"
+#include "toolkit/prompts.h"
+
+namespace optimiser {
+namespace {
+
+using platform::literals::operator""_cp;
+
+constexpr const char* kBestIndividualsFile = "meilleur.ind";
+
+void plotOnly(OptimiserState& s) {
+  if (s.plotConvergence) {
+    s.plotConvergence(s);
+    return;
+  }
+  platform::WriteLine();
+  platform::WriteLine("Le tracé de convergence n'est pas encore disponible."_cp);
+  toolkit::WaitForEnter();
+}
+
+}  // namespace
+
+bool runSetup(OptimiserState& s, RunRequest request) {
+  if (request == RunRequest::GearRun && !s.gearObjective)
+    throw std::logic_error("gear run without a gear objective");
+  platform::ClearWindow();
+  platform::WriteTextFile(kBestIndividualsFile, "");
+  platform::TextColor(toolkit::kWhite);
+  if (s.gearObjective) s.gearObjective->loadTables();
+  platform::ClearWindow();
+
+  platform::TextColor(toolkit::kWhite);
+  platform::GotoXY(26, 3);
+  platform::Write(" Algorithme Génétique                       VEV8"_cp);
+  platform::GotoXY(15, 6);
+  platform::Write("**** Entrée des données et initialisation ****"_cp);
+  switch (request) {
+    case RunRequest::TestRun:
+      s.objectiveKind = kTestFunction;
+      return true;
+    case RunRequest::GearRun:
+      s.objectiveKind = kGearObjective;
+      return true;
+    case RunRequest::PlotOnly:
+      plotOnly(s);
+      return false;
+  }
+  return false;
+}
+
+void runOptimisation(OptimiserState& s, RunRequest request) {
+  s.gen = 0;
+  if (!runSetup(s, request)) return;
+
+  enterParameters(s);
+  if (s.objectiveKind == kGearObjective) s.gearObjective->chooseObjective(s.designMode);
+  initialPopulation(s);
+  computeStatistics(s, s.currentPopulation, s.popsize);
+  writeInitialReport(s);
+
+  do {
+    ++s.gen;
+    makeGeneration(s);
+    computeStatistics(s, s.nextPopulation, s.popsize);
+    writeReport(s, s.gen);
+    s.currentPopulation = s.nextPopulation;
+  } while (s.gen < s.maxgen);
+
+  if (!s.nightRun) platform::ReadLine();
+  writeStatisticsFiles(s.statistics, s.maxgen);
+  if (s.nightRun) platform::ClearWindow();
+}
+
+}  // namespace optimiser

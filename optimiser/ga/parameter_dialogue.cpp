@@ -1,0 +1,134 @@
+// Questions of the parameter dialogue and of the seed.
+#include "optimiser/ga/parameter_dialogue.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/number_format.h"
+#include "platform/text_file.h"
+#include "toolkit/numeric_entry.h"
+#include "toolkit/prompts.h"
+
+namespace optimiser {
+namespace {
+
+using platform::literals::operator""_cp;
+
+// A short fixed pause of the dialogue, in milliseconds.
+constexpr int kPauseUnit = 20;
+
+constexpr double kDefaultCross = 0.6;
+constexpr double kDefaultMutation = 0.0333;
+constexpr double kDefaultSeed = 0.5;
+
+// The chromosome lengths of design modes 1, 2 and 3, and of the test run (0).
+constexpr int kChromosomeLengths[] = {30, 30, 23, 27};
+
+void refuse(std::string_view utf8) { toolkit::ShowRefusal(platform::Cp437FromUtf8(utf8)); }
+
+// Writes label (code page 437) and reads a number; text that is not a number is refused and
+// the question asked again.
+double askNumber(std::string_view label) {
+  for (;;) {
+    platform::Write(label);
+    const toolkit::NumberWord typed = toolkit::ReadNumberLine();
+    if (typed.kind == toolkit::NumberWord::Kind::Number) return typed.value;
+    refuse(typed.kind == toolkit::NumberWord::Kind::TooLarge ? toolkit::kTooLarge
+                                                             : "Ce n'est pas un nombre");
+  }
+}
+
+// A whole number in low..high; anything else is refused with the message (UTF-8).
+int askWhole(std::string_view label, int low, int high, std::string_view message) {
+  for (;;) {
+    const double typed = askNumber(label);
+    if (typed == std::floor(typed) && typed >= low && typed <= high) return static_cast<int>(typed);
+    refuse(message);
+  }
+}
+
+double askProbability(std::string_view label) {
+  for (;;) {
+    const double typed = askNumber(label);
+    if (typed >= 0 && typed <= 1) return typed;
+    refuse("La probabilité doit être entre 0 et 1");
+  }
+}
+
+// The question asked until the line is exactly one of the two letters, either case.
+bool askLetter(std::string_view question, char yes, char no, bool emptyLineFirst) {
+  for (;;) {
+    if (emptyLineFirst) platform::WriteLine();
+    platform::Write(question);
+    const std::string line = platform::ReadLine();
+    if (line.size() != 1) continue;
+    const char c = line[0];
+    if (c == yes || c == yes - 'A' + 'a') return true;
+    if (c == no || c == no - 'A' + 'a') return false;
+  }
+}
+
+int askChromosomeLength(int designMode) {
+  const int required = requiredChromosomeLength(designMode);
+  const std::string label =
+      "entrer la longueur des chromosomes:" + std::to_string(kChromosomeLengths[designMode]) + " >";
+  if (required == 0)
+    return askWhole(label, 1, kMaxChromosome, "La longueur doit être un entier de 1 à 30");
+  return askWhole(label, required, required,
+                  "Ce mode demande une longueur de " + std::to_string(required));
+}
+
+void askProbabilities(OptimiserState& s) {
+  s.useDefaults =
+      askLetter("Voulez vous utiliser les valeurs par defaut (0.6/0.0333/0.5) >", 'O', 'N', false);
+  if (s.useDefaults) {
+    s.pcross = kDefaultCross;
+    s.pmutation = kDefaultMutation;
+    platform::WriteLine("Proba de croisement   >" + platform::FormatExponent(s.pcross));
+    platform::WriteLine("Proba de mutation     >" + platform::FormatExponent(s.pmutation));
+  } else {
+    s.pcross = askProbability("entrer la proba de croisement   >");
+    s.pmutation = askProbability("entrer la proba de mutation     >");
+  }
+}
+
+}  // namespace
+
+int requiredChromosomeLength(int designMode) {
+  return designMode == 0 ? 0 : kChromosomeLengths[designMode];
+}
+
+void enterParameters(OptimiserState& s) {
+  s.nightRun = askLetter("Ce programme doit-il tourner pendant la nuit(O/N) ?:", 'O', 'N', true);
+  s.popsize = askWhole("entrer la taille de la population >", 1, kMaxPopulation,
+                       "La taille doit être un entier de 1 à 80");
+  s.lchrom = askChromosomeLength(s.designMode);
+  s.maxgen = askWhole("entrer le nbre de générations >"_cp, 1, kMaxGenerations,
+                      "Le nombre de générations doit être un entier de 1 à 70");
+  platform::WriteTextFile(kMaxgenFile, std::to_string(s.maxgen));
+  askProbabilities(s);
+  platform::Delay(5 * kPauseUnit);
+  askSeed(s.random, s.useDefaults);
+  platform::Delay(2 * kPauseUnit);
+  s.nbremutation = 0;
+  s.nbrecroise = 0;
+}
+
+void askSeed(RandomGenerator& random, bool useDefaults) {
+  double seed;
+  do {
+    if (useDefaults) {
+      seed = kDefaultSeed;
+      platform::WriteLine("Nombre aléatoire entre 0 et 1 >"_cp + platform::FormatExponent(seed));
+    } else {
+      seed = askNumber("entrer un nbre quelc entre 0.0 et 1.0 >");
+    }
+  } while (!(seed > 0 && seed < 1));
+  random.seedRandom(seed);
+}
+
+}  // namespace optimiser

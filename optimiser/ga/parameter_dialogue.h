@@ -1,0 +1,23 @@
+// The parameter dialogue of a run: night run, population size, chromosome length, number of
+// generations, probabilities, and the seed of the generator. Plain lines in the run window.
+#pragma once
+
+#include "optimiser/ga/optimiser_state.h"
+
+namespace optimiser {
+
+inline constexpr const char* kMaxgenFile = "maxgen.sga";
+
+// Asks every parameter, writes maxgen.sga, seeds the generator and resets the counters.
+// Numbers out of their range, and text that is not a number, are refused in light red and
+// asked again.
+void enterParameters(OptimiserState& s);
+
+// The seed: 0.5 shown when useDefaults, otherwise typed until strictly between 0 and 1; then
+// the generator is seeded with it.
+void askSeed(RandomGenerator& random, bool useDefaults);
+
+// The chromosome length a gear design mode needs (0 for the test run, which takes 1..30).
+int requiredChromosomeLength(int designMode);
+
+}  // namespace optimiser

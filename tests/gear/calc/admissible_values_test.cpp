@@ -1,0 +1,101 @@
+// Admissible forces, torques and powers for pressure and rupture.
+#include "gear/calc/admissible_values.h"
+
+#include <gtest/gtest.h>
+
+namespace gear {
+namespace {
+
+// Every factor 1, kHlim 100 and sigFE 50 for both gears, b = 20, dw1 = 50, u = 3,
+// mno = 2, omega1 = 100 rad/s. The wheel's circle is set apart to show it is not used.
+class AdmissibleValuesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (double* f :
+         {&g.Ka,   &g.Kv,     &g.Kr,    &g.Khb,     &g.Kha,    &g.Zh,   &g.Zpsi, &g.Zbeta,
+          &g.Zn1,  &g.Zn2,    &g.Zl1,   &g.Zl2,     &g.Zv1,    &g.Zv2,  &g.Zr1,  &g.Zr2,
+          &g.Zw,   &g.Ypsi,   &g.Ybeta, &g.Yfa1,    &g.Yfa2,   &g.Ysa1, &g.Ysa2, &g.Ynt1,
+          &g.Ynt2, &g.Yrrelt, &g.Yx,    &g.Ysrelt1, &g.Ysrelt2}) {
+      *f = 1;
+    }
+    g.kHlim1 = g.kHlim2 = 100;
+    g.sigFE1 = g.sigFE2 = 50;
+    g.b = 20;
+    g.dw1 = 50;
+    g.dw2 = 150;
+    g.omega2 = 33;
+    g.u = 3;
+    g.mno = 2;
+    g.omega1 = 100;
+  }
+
+  void Run() {
+    AdmissiblePressureValues(g);
+    AdmissibleRuptureValues(g);
+  }
+
+  GearData g;
+};
+
+TEST_F(AdmissibleValuesTest, PressureFromThePinionCircle) {
+  g.kHlim2 = 50;
+  Run();
+  EXPECT_DOUBLE_EQ(g.Kprod, 1);
+  EXPECT_DOUBLE_EQ(g.FadmH1, 75000);
+  EXPECT_DOUBLE_EQ(g.CadmH1, 1875);
+  EXPECT_DOUBLE_EQ(g.PadmH1, 187.5);
+  EXPECT_DOUBLE_EQ(g.FadmH2, 37500);
+  EXPECT_DOUBLE_EQ(g.CadmH2, 937.5);
+  EXPECT_DOUBLE_EQ(g.PadmH2, 93.75);
+  EXPECT_DOUBLE_EQ(g.PadmH, 93.75);
+}
+
+TEST_F(AdmissibleValuesTest, PressureFactorsEnterSquared) {
+  g.Zn1 = 1.2;  // Raises the pinion's force by 1.44.
+  g.Zh = 2;     // Lowers both by 4.
+  Run();
+  EXPECT_DOUBLE_EQ(g.FadmH1, 75000 * 1.44 / 4);
+  EXPECT_DOUBLE_EQ(g.FadmH2, 75000 / 4.0);
+  EXPECT_DOUBLE_EQ(g.PadmH, g.PadmH2);
+}
+
+TEST_F(AdmissibleValuesTest, RuptureFromTheModule) {
+  g.Yfa1 = 2.5;
+  g.Ysa2 = 2;
+  g.Ynt2 = 1.6;
+  Run();
+  EXPECT_DOUBLE_EQ(g.FadmF1, 50 * 20 * 2 / 2.5);
+  EXPECT_DOUBLE_EQ(g.CadmF1, 800 * 50 / 2000.0);
+  EXPECT_DOUBLE_EQ(g.PadmF1, 20 * 100 / 1000.0);
+  EXPECT_DOUBLE_EQ(g.FadmF2, 50 * 20 * 2 * 1.6 / 2);
+  EXPECT_DOUBLE_EQ(g.CadmF2, 1600 * 50 / 2000.0);
+  EXPECT_DOUBLE_EQ(g.PadmF2, 40 * 100 / 1000.0);
+  EXPECT_DOUBLE_EQ(g.PadmF, 2);
+}
+
+TEST_F(AdmissibleValuesTest, EqualPowersGiveThatPower) {
+  Run();
+  EXPECT_EQ(g.PadmH1, g.PadmH2);
+  EXPECT_EQ(g.PadmH, g.PadmH1);
+  EXPECT_EQ(g.PadmF, g.PadmF1);
+}
+
+TEST_F(AdmissibleValuesTest, DoublingKaHalvesEveryValue) {
+  g.Kv = 1.3;
+  g.Khb = 1.2;
+  g.kHlim2 = 80;
+  g.Yfa2 = 2.2;
+  Run();
+  const GearData once = g;
+  g.Ka = 2;
+  Run();
+  EXPECT_DOUBLE_EQ(g.Kprod, 2 * once.Kprod);
+  const double GearData::*fields[] = {&GearData::FadmH1, &GearData::FadmH2, &GearData::CadmH1,
+                                      &GearData::CadmH2, &GearData::PadmH1, &GearData::PadmH2,
+                                      &GearData::FadmF1, &GearData::FadmF2, &GearData::CadmF1,
+                                      &GearData::CadmF2, &GearData::PadmF1, &GearData::PadmF2};
+  for (const auto field : fields) EXPECT_DOUBLE_EQ(g.*field, once.*field / 2);
+}
+
+}  // namespace
+}  // namespace gear

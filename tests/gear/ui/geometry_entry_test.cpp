@@ -1,0 +1,289 @@
+// The geometry dialogue of both programs through the scripted console.
+#include "gear/ui/geometry_entry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "tests/gear/entry_dialogue.h"
+
+namespace gear {
+namespace {
+
+using testing::KeysOf;
+using testing::ReadBytes;
+using testing::WriteBytes;
+using Lines = std::vector<std::string>;
+
+// geo.don of the tests: 20/50 teeth, shifts 0.25 and 0.1 (unlike the proposal 0.438 and
+// -0.094), module 3, 20 degrees, spur, K 10, N1 1500.
+constexpr const char* kGeoFile = "20 50 0.25 0.1 3 20 0 10 1500\n";
+
+// The same values as the dialogue writes them back.
+constexpr const char* kSavedGeoFile =
+    " 2.0000000000E+01\r\n 5.0000000000E+01\r\n 2.5000000000E-01\r\n 1.0000000000E-01\r\n"
+    " 3.0000000000E+00\r\n 2.0000000000E+01\r\n 0.0000000000E+00\r\n 1.0000000000E+01\r\n"
+    " 1.5000000000E+03\r\n";
+
+// Answers of one analyser pass, in the order asked.
+enum Answer { kZ1, kZ2, kU, kMno, kAlpha, kBeta, kEntraxe, kWait, kX1, kX2, kK, kN1, kConfirm };
+
+std::vector<std::string> DefaultPass() {
+  return {"", "", "", "", "", "", "106", "", "", "", "", "", "o"};
+}
+
+class GeometryEntryTest : public testing::EntryDialogue {
+ protected:
+  void SetUp() override {
+    EntryDialogue::SetUp();
+    WriteBytes("geo.don", kGeoFile);
+  }
+  GearData g_;
+};
+
+TEST_F(GeometryEntryTest, DefaultsKeptWithEnterProposalShownButNotStored) {
+  Keys(KeysOf(DefaultPass()));
+  GeometryEntry(g_, toolkit::Program::Analyser);
+  EXPECT_EQ(
+      Rows(1, 20),
+      (Lines{"",
+             "Nombre de dents du pignon : Z1= ( 20):",
+             "Nombre de dents de la roue : Z2= ( 50):",
+             "",
+             "Rapport de réduction: u= (2.50000):",
+             "Module réel en mm :  (3.0000):",
+             "Angle de pression réel en degré : (20.0000):",
+             "Angle d'inclinaison en degré : (0.0000):",
+             "Entraxe à atteindre en mm (> mno*(z1+z2)/2): Attention, se référer au manuel pou",
+             "r répondre à cette question106",
+             "Somme des déports x1+x2=0.345",
+             "TELIMOR propose x1=0.438",
+             "                x2=-0.094",
+             "",
+             "Déports en mm : x1= (0.250):",
+             "                x2= (0.100):",
+             "Coefficient de largeur : K= (10):",
+             "Vitesse de rotation du pignon en tr/mn : N1= (1500.0000):",
+             "",
+             "Confirmation (Oui,Non): o"}));
+  EXPECT_EQ(Colour(1, 20), 12) << "confirmation in light red";
+  EXPECT_EQ(Colour(25, 20), 15) << "answer in white";
+  EXPECT_EQ(g_.x1, 0.25);
+  EXPECT_EQ(g_.x2, 0.1);
+  EXPECT_EQ(g_.u, 2.5);
+  EXPECT_EQ(ReadBytes("geo.don"), kSavedGeoFile);
+}
+
+TEST_F(GeometryEntryTest, PinionWithMoreTeethIsExchangedAndAskedAgain) {
+  Keys("40\r20\r\r\r");
+  EXPECT_THROW(GeometryEntry(g_, toolkit::Program::Analyser), platform::InputEnded);
+  EXPECT_EQ(
+      Rows(2, 7),
+      (Lines{"Nombre de dents du pignon : Z1= ( 20): 40",
+             "Nombre de dents de la roue : Z2= ( 50): 20", "Attention !!  u=z2/z1 et z2>z1",
+             "Nombre de dents du pignon : Z1= ( 20):", "Nombre de dents de la roue : Z2= ( 40):",
+             "Rapport de réduction: u= (2.00000):"}));
+  EXPECT_EQ(g_.Z1, 20);
+  EXPECT_EQ(g_.Z2, 40);
+  EXPECT_EQ(g_.u, 2);
+}
+
+TEST_F(GeometryEntryTest, CentreDistanceNotAboveTheReferenceOrNotANumberIsAskedAgain) {
+  Keys("\r\r\r\r\r\r105\rabc\r106\r");
+  EXPECT_THROW(GeometryEntry(g_, toolkit::Program::Analyser), platform::InputEnded);
+  const std::string prompt =
+      "Entraxe à atteindre en mm (> mno*(z1+z2)/2): Attention, se référer au manuel pou";
+  EXPECT_EQ(Rows(9, 18),
+            (Lines{prompt, "r répondre à cette question105", prompt,
+                   "r répondre à cette questionabc", "L'entraxe doit être un nombre", prompt,
+                   "r répondre à cette question106", "Somme des déports x1+x2=0.345",
+                   "TELIMOR propose x1=0.438", "                x2=-0.094"}));
+  EXPECT_EQ(Colour(1, 13), 12);
+  EXPECT_EQ(Colour(1, 14), 15);
+}
+
+// At 30 degrees of helix the base circles of 20/50 teeth, module 3, reach 111.77 mm: 108
+// passes the reference test (105) but leaves no working angle.
+TEST_F(GeometryEntryTest, CentreDistanceThatOverlapsTheBaseCirclesIsRefused) {
+  Keys("\r\r\r\r\r30\r108\r115\r");
+  EXPECT_THROW(GeometryEntry(g_, toolkit::Program::Analyser), platform::InputEnded);
+  const int refusal = RowStarting("Entraxe trop petit : les cercles de base se chevauchent");
+  ASSERT_NE(refusal, 0);
+  EXPECT_EQ(Colour(1, refusal), 12);
+  EXPECT_EQ(Trimmed(refusal - 1), "r répondre à cette question108");
+  EXPECT_EQ(Trimmed(refusal + 2), "r répondre à cette question115");
+  EXPECT_TRUE(Trimmed(refusal + 3).starts_with("Somme des déports x1+x2="));
+}
+
+// Past twice the reference centre distance (a0 = 105 mm) the proposal loses its meaning,
+// and a number no real can hold is not taken for a word.
+TEST_F(GeometryEntryTest, CentreDistanceTooLargeIsRefusedWithTheLargestAccepted) {
+  Keys("\r\r\r\r\r\r1" + std::string(41, '0') + "\r1e400\r210\r");
+  EXPECT_THROW(GeometryEntry(g_, toolkit::Program::Analyser), platform::InputEnded);
+  const int refusal = RowStarting("Entraxe trop grand : au plus 210.000 mm");
+  ASSERT_NE(refusal, 0);
+  EXPECT_EQ(Colour(1, refusal), 12);
+  EXPECT_EQ(Trimmed(refusal + 2), "r répondre à cette question1e400");
+  EXPECT_EQ(Trimmed(refusal + 3), "Nombre trop grand");
+  EXPECT_EQ(Colour(1, refusal + 3), 12);
+  EXPECT_EQ(Trimmed(refusal + 5), "r répondre à cette question210");
+  EXPECT_TRUE(Trimmed(refusal + 6).starts_with("Somme des déports x1+x2="));
+  EXPECT_FALSE(Logged("nan"));
+}
+
+TEST_F(GeometryEntryTest, OnlyOAndCapitalOEndTheDialogue) {
+  const struct {
+    const char* answer;
+    bool ends;
+  } cases[] = {{"o", true}, {"O", true}, {"n", false}, {"", false}, {"x", false}};
+  for (const auto& c : cases) {
+    WriteBytes("geo.don", kGeoFile);
+    // First pass types 21 teeth, a second pass 22; entraxe 110 suits both.
+    std::vector<std::string> first = DefaultPass();
+    first[kZ1] = "21";
+    first[kEntraxe] = "110";
+    first[kConfirm] = c.answer;
+    std::vector<std::string> second = first;
+    second[kZ1] = "22";
+    second[kConfirm] = "o";
+    platform::Scr().Reset();
+    platform::SetAttr(0x1F);
+    Keys(KeysOf(first) + (c.ends ? "" : KeysOf(second)));
+    GearData g;
+    GeometryEntry(g, toolkit::Program::Analyser);
+    EXPECT_EQ(g.Z1, c.ends ? 21 : 22) << '"' << c.answer << '"';
+    EXPECT_EQ(ReadBytes("geo.don").substr(0, 19),
+              c.ends ? " 2.1000000000E+01\r\n" : " 2.2000000000E+01\r\n");
+    if (!c.ends) {
+      const std::string confirmation =
+          std::string("Confirmation (Oui,Non):") + (*c.answer ? " " : "") + c.answer;
+      EXPECT_TRUE(Logged(confirmation + "\n\nNombre de dents du pignon : Z1= ( 21): 22"))
+          << "the next pass starts with the values just typed";
+    }
+  }
+}
+
+TEST_F(GeometryEntryTest, FileIsWrittenOnlyAfterConfirmation) {
+  std::vector<std::string> pass = DefaultPass();
+  pass[kZ1] = "21";
+  pass[kEntraxe] = "110";
+  pass[kConfirm] = "n";
+  Keys(KeysOf(pass));
+  EXPECT_THROW(GeometryEntry(g_, toolkit::Program::Analyser), platform::InputEnded);
+  EXPECT_EQ(ReadBytes("geo.don"), kGeoFile);
+}
+
+// A value refused where it is typed is asked again; Enter then keeps the previous value.
+// The upper bounds keep the result pages on their lines.
+TEST_F(GeometryEntryTest, FieldsThatMakeTheGeometryMeaninglessAreRefusedWhereTyped) {
+  const std::string teeth = "Le nombre de dents doit être entre 1 et 1000";
+  const std::string ratio = "Le rapport u doit être entre 1 et 1000";
+  const std::string module = "Le module doit être positif et au plus 100 mm";
+  const std::string shift = "Le déport doit être supérieur à -1 et au plus 10";
+  const std::string width = "Le coefficient de largeur doit être positif et au plus 100";
+  const std::string speed = "La vitesse de rotation doit être positive et au plus 1000000 tr/mn";
+  const std::string many_digits = "1" + std::string(40, '0');
+  const struct {
+    Answer at;
+    std::string typed;
+    std::string message;
+  } cases[] = {
+      {kZ1, "0", teeth},
+      {kZ1, "0.9", teeth},
+      {kZ1, "1001", teeth},
+      {kZ1, many_digits, teeth},
+      {kZ2, "-50", teeth},
+      {kU, "0.9", ratio},
+      {kU, "1000.5", ratio},
+      {kMno, "0", module},
+      {kMno, "100.01", module},
+      {kAlpha, "0", "L'angle de pression doit être entre 0 et 90 degrés"},
+      {kAlpha, "90", "L'angle de pression doit être entre 0 et 90 degrés"},
+      {kBeta, "90", "L'angle d'inclinaison doit être entre -90 et 90 degrés"},
+      {kBeta, "-90", "L'angle d'inclinaison doit être entre -90 et 90 degrés"},
+      {kX1, "-1", shift},
+      {kX2, "-1.5", shift},
+      {kX2, "10.5", shift},
+      {kK, "0", width},
+      {kK, "-10", width},
+      {kK, "101", width},
+      {kN1, "0", speed},
+      {kN1, "1000001", speed},
+  };
+  for (const auto& c : cases) {
+    WriteBytes("geo.don", kGeoFile);
+    std::vector<std::string> pass = DefaultPass();
+    pass[c.at] = c.typed + "\r";
+    platform::Scr().Reset();
+    platform::SetAttr(0x1F);
+    Keys(KeysOf(pass));
+    GearData g;
+    GeometryEntry(g, toolkit::Program::Analyser);
+    const int refusal = RowStarting(c.message);
+    ASSERT_NE(refusal, 0) << c.typed;
+    // The echo of a long number wraps at the window's edge.
+    const int question = refusal - 1 - (c.typed.size() > 30 ? 1 : 0);
+    EXPECT_NE(Trimmed(question).find("): " + c.typed.substr(0, 20)), std::string::npos) << c.typed;
+    EXPECT_EQ(Trimmed(refusal + 1).substr(0, 12), Trimmed(question).substr(0, 12))
+        << "the same question again";
+    EXPECT_EQ(Colour(1, refusal), 12);
+    EXPECT_EQ(Colour(1, refusal + 1), 15);
+    EXPECT_EQ(ReadBytes("geo.don"), kSavedGeoFile) << c.typed;
+  }
+}
+
+TEST_F(GeometryEntryTest, RefusedDefaultFromTheFileMustBeRetyped) {
+  WriteBytes("geo.don", "20 50 0.25 0.1 0 20 0 10 1500\n");
+  std::vector<std::string> pass = DefaultPass();
+  pass[kMno] = "\r3";
+  Keys(KeysOf(pass));
+  GeometryEntry(g_, toolkit::Program::Analyser);
+  EXPECT_EQ(g_.mno, 3);
+  EXPECT_EQ(
+      Rows(6, 8),
+      (Lines{"Module réel en mm :  (0.0000):", "Le module doit être positif et au plus 100 mm",
+             "Module réel en mm :  (0.0000): 3"}));
+}
+
+// Shifts of -0.99 each are accepted one by one, but together they put the working angle
+// below zero: the questions run again with the typed values as defaults.
+TEST_F(GeometryEntryTest, ShiftsThatTogetherLeaveNoWorkingAngleRunTheQuestionsAgain) {
+  std::vector<std::string> pass = DefaultPass();
+  pass[kX1] = "-0.99";
+  pass[kX2] = "-0.99";
+  pass[kConfirm] = "";
+  std::vector<std::string> again = DefaultPass();
+  again[kX1] = "0.25";
+  again[kX2] = "0.1";
+  Keys(KeysOf(pass) + KeysOf(again));
+  GeometryEntry(g_, toolkit::Program::Analyser);
+  EXPECT_TRUE(
+      Logged("Vitesse de rotation du pignon en tr/mn : N1= (1500.0000):\n"
+             "Déports impossibles : angle de fonctionnement hors de 0 à 90 degrés\n"
+             "Nombre de dents du pignon : Z1= ( 20):"));
+  EXPECT_TRUE(Logged("Déports en mm : x1= (-0.990): 0.25\n                x2= (-0.990): 0.1"));
+  EXPECT_EQ(ReadBytes("geo.don"), kSavedGeoFile);
+}
+
+TEST_F(GeometryEntryTest, OptimiserFormAsksRatioAndFourDecimalShiftsOnly) {
+  WriteBytes("geo.don", "20 2.5 0.25 0.1 3 20 0 10 1500\n");
+  Keys("\r\r\r\r\r\r\r\r\ro\r");
+  GeometryEntry(g_, toolkit::Program::Optimiser);
+  EXPECT_EQ(
+      Rows(1, 13),
+      (Lines{"", "Nombre de dents du pignon : Z1= ( 20):", "Rapport de réduction: u= (2.50000):",
+             "Déports en mm : x1= (0.2500):", "                x2= (0.1000):",
+             "Module réel en mm :  (3.0000):", "Angle de pression réel en degré : (20.0000):",
+             "Angle d'inclinaison en degré : (0.0000):", "Coefficient de largeur : K= (10):",
+             "Vitesse de rotation du pignon en tr/mn : N1= (1500.0000):", "",
+             "Confirmation (Oui,Non): o", ""}));
+  EXPECT_EQ(g_.Z2, 0) << "Z2 is the geometry calculation's to derive";
+  const std::string saved = ReadBytes("geo.don");
+  EXPECT_EQ(saved.substr(19, 19), " 2.5000000000E+00\r\n");
+  EXPECT_EQ(saved.substr(38, 38), " 2.5000000000E-01\r\n 1.0000000000E-01\r\n");
+}
+
+}  // namespace
+}  // namespace gear

@@ -1,0 +1,371 @@
+// The convergence plot: its picture drawn from the statistics tables, and the plot-only road
+// from the run files to the listing, with its refusals of files that no run left.
+#include "optimiser/ga/convergence_plot.h"
+
+#include <png.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "optimiser/ga/optimisation_run.h"
+#include "optimiser/ga/parameter_dialogue.h"
+#include "optimiser/ga/run_statistics.h"
+#include "platform/console.h"
+#include "platform/file_error.h"
+#include "platform/graphics_screen.h"
+#include "platform/number_format.h"
+#include "platform/text_file.h"
+#include "support/screen_log.h"
+#include "support/scripted_console.h"
+#include "support/temp_dir.h"
+#include "toolkit/error_screen.h"
+
+namespace {
+
+using optimiser::OptimiserState;
+using optimiser::RunRequest;
+using optimiser::RunStatistics;
+using platform::GraphicsScreen;
+
+constexpr std::uint8_t kGreen = 2, kRed = 4, kMagenta = 5, kWhite = 15;
+
+// Tables of n generations: means from `moy` and maxima from `max`, by generation number.
+template <typename Moy, typename Max>
+RunStatistics Tables(int n, Moy moy, Max max) {
+  RunStatistics statistics;
+  for (int g = 1; g <= n; ++g) {
+    statistics.moyTable[g] = moy(g);
+    statistics.maxTable[g] = max(g);
+    statistics.bestStrings[g] = "b:=" + std::string(6, g % 2 ? '1' : '0');
+  }
+  return statistics;
+}
+
+// A circle of radius 1 drawn there: its four pixels white.
+bool CircleAt(const GraphicsScreen& screen, int x, int y) {
+  return screen.At(x - 1, y) == kWhite && screen.At(x + 1, y) == kWhite &&
+         screen.At(x, y - 1) == kWhite && screen.At(x, y + 1) == kWhite;
+}
+
+// The x of every label written in magenta on the row, and their texts.
+std::vector<std::pair<int, std::string>> Labels(const GraphicsScreen& screen, int y) {
+  std::vector<std::pair<int, std::string>> labels;
+  for (const platform::GraphicText& text : screen.Texts())
+    if (text.y == y && text.colour == kMagenta) labels.emplace_back(text.x, text.cp437);
+  return labels;
+}
+
+TEST(ConvergencePicture, TenGenerationsFromX46To190WithLabelsUnderBothAxes) {
+  // Rising means and maxima: generation 10 is the best, generation 1 the worst.
+  const RunStatistics s = Tables(
+      10, [](int g) { return 0.1 * g; }, [](int g) { return 2.0 * g; });
+  GraphicsScreen screen;
+  optimiser::drawConvergencePicture(screen, s, 10);
+
+  std::vector<std::pair<int, std::string>> expected;
+  for (int g = 1; g <= 10; ++g) expected.emplace_back(30 + 16 * g, std::to_string(g));
+  EXPECT_EQ(Labels(screen, 230), expected);
+  EXPECT_EQ(Labels(screen, 440), expected);
+  for (int g = 1; g <= 10; ++g) {
+    SCOPED_TRACE(g);
+    // Each curve scaled to 150 pixels: its best on its reference line, its worst 150 lower.
+    const int x = 30 + 16 * g;
+    EXPECT_TRUE(CircleAt(screen, x, static_cast<int>(std::lround(65 + (10 - g) * 150.0 / 9))));
+    EXPECT_TRUE(CircleAt(screen, x, static_cast<int>(std::lround(275 + (10 - g) * 150.0 / 9))));
+  }
+  EXPECT_TRUE(CircleAt(screen, 190, 65));
+  EXPECT_TRUE(CircleAt(screen, 46, 215));
+  EXPECT_TRUE(CircleAt(screen, 190, 275));
+  EXPECT_TRUE(CircleAt(screen, 46, 425));
+  // A red segment joins the points; nothing is drawn beyond the last one.
+  EXPECT_EQ(screen.At(54, 207), kRed);  // halfway from (46, 215) to (62, 198)
+  EXPECT_EQ(screen.At(200, 130), 0);
+  EXPECT_FALSE(CircleAt(screen, 206, 65));
+}
+
+TEST(ConvergencePicture, FiftyGenerationsShowTheLast35EndingAtX590) {
+  // Means fall and rise again; the best mean and maximum are generation 30's.
+  const RunStatistics s = Tables(
+      50, [](int g) { return 100.0 - (g - 30) * (g - 30); },
+      [](int g) { return g <= 30 ? g : 60 - g; });
+  GraphicsScreen screen;
+  optimiser::drawConvergencePicture(screen, s, 50);
+
+  const auto labels = Labels(screen, 230);
+  ASSERT_EQ(labels.size(), 35u);
+  EXPECT_EQ(labels.front(), (std::pair<int, std::string>{46, "16"}));
+  EXPECT_EQ(labels.back(), (std::pair<int, std::string>{590, "50"}));
+  EXPECT_EQ(Labels(screen, 440), labels);
+  // Scaled over all 50 generations: the means run from 100 (g 30) down to 100 - 29² (g 1),
+  // which is not shown; generation 30 lies at x = 30 + 16 × 15.
+  EXPECT_TRUE(CircleAt(screen, 270, 65));
+  EXPECT_TRUE(CircleAt(screen, 270, 275));
+  EXPECT_TRUE(CircleAt(screen, 590, static_cast<int>(std::lround(65 + 400 * 150.0 / 841))));
+  EXPECT_TRUE(CircleAt(screen, 590, static_cast<int>(std::lround(275 + 20 * 150.0 / 29))));
+  EXPECT_TRUE(CircleAt(screen, 46, static_cast<int>(std::lround(65 + 196 * 150.0 / 841))));
+}
+
+TEST(ConvergencePicture, FramesLabelsAndReferenceLinesInTheirColours) {
+  const RunStatistics s = Tables(
+      3, [](int g) { return g; }, [](int g) { return g; });
+  GraphicsScreen screen;
+  optimiser::drawConvergencePicture(screen, s, 3);
+  for (auto [x, y] : {std::pair{30, 50},
+                      {30, 220},
+                      {620, 220},
+                      {30, 260},
+                      {30, 430},
+                      {620, 430},
+                      {300, 220},
+                      {30, 100}})
+    EXPECT_EQ(screen.At(x, y), kGreen) << x << "," << y;
+  for (auto [x, y] : {std::pair{31, 65}, {620, 65}, {31, 275}, {620, 275}, {400, 65}})
+    EXPECT_EQ(screen.At(x, y), kRed) << x << "," << y;
+
+  std::vector<std::string> texts;
+  for (const platform::GraphicText& text : screen.Texts())
+    if (text.colour != kMagenta)
+      texts.push_back(std::to_string(text.x) + "," + std::to_string(text.y) + "," +
+                      std::to_string(text.colour) + " " + platform::Utf8FromCp437(text.cp437));
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "230,10,15 Résultats des générations:",
+                       "300,40,15 Moyenne",
+                       "300,250,15 Maximum",
+                       "540,210,4 Générations",
+                       "1,60,4 Moy",
+                       "1,270,4 Max",
+                       "250,460,15 Escape pour continuer",
+                   }));
+}
+
+TEST(ConvergencePicture, FlatMaximumLeavesBothCurvesUnscaled) {
+  const RunStatistics s = Tables(
+      4, [](int g) { return 10.0 - 3 * g; }, [](int) { return 0.75; });
+  GraphicsScreen screen;
+  optimiser::drawConvergencePicture(screen, s, 4);
+  for (int g = 1; g <= 4; ++g) {
+    SCOPED_TRACE(g);
+    EXPECT_TRUE(CircleAt(screen, 30 + 16 * g, 65 + 3 * (g - 1)));  // k = 1, not 150 / 9
+    EXPECT_TRUE(CircleAt(screen, 30 + 16 * g, 275));
+  }
+}
+
+TEST(ConvergencePicture, UnscaledMeanFarBelowRunsItsSegmentDownOffTheScreen) {
+  // A flat maximum leaves the means unscaled: the second mean lies 10^15 pixels lower.
+  const RunStatistics s = Tables(
+      2, [](int g) { return g == 1 ? 0 : -1e15; }, [](int) { return 0.75; });
+  GraphicsScreen screen;
+  optimiser::drawConvergencePicture(screen, s, 2);
+  EXPECT_TRUE(CircleAt(screen, 46, 65));
+  EXPECT_EQ(screen.At(46, 300), kRed);
+  EXPECT_EQ(screen.At(47, 479), kRed);
+  EXPECT_EQ(screen.At(46, 55), 0);
+}
+
+TEST(ConvergencePicture, FlatMeanAloneKeepsTheMaximumScaled) {
+  const RunStatistics s = Tables(
+      2, [](int) { return 4.0; }, [](int g) { return 1.0 * g; });
+  GraphicsScreen screen;
+  optimiser::drawConvergencePicture(screen, s, 2);
+  EXPECT_TRUE(CircleAt(screen, 46, 65));
+  EXPECT_TRUE(CircleAt(screen, 62, 65));
+  EXPECT_TRUE(CircleAt(screen, 46, 425));
+  EXPECT_TRUE(CircleAt(screen, 62, 275));
+}
+
+TEST(ConvergencePicture, SingleGenerationDrawsItsOnePoint) {
+  const RunStatistics s = Tables(
+      1, [](int) { return 0.5; }, [](int) { return 0.9; });
+  GraphicsScreen screen;
+  optimiser::drawConvergencePicture(screen, s, 1);
+  EXPECT_TRUE(CircleAt(screen, 46, 65));
+  EXPECT_TRUE(CircleAt(screen, 46, 275));
+  EXPECT_EQ(Labels(screen, 230), (std::vector<std::pair<int, std::string>>{{46, "1"}}));
+  EXPECT_EQ(Labels(screen, 440), (std::vector<std::pair<int, std::string>>{{46, "1"}}));
+  // No curve: red only on the reference lines and in the red texts.
+  for (int y = 0; y < 480; ++y)
+    for (int x = 30; x < 640; ++x)
+      if (screen.At(x, y) == kRed && y != 65 && y != 275 && !(y >= 210 && y < 218 && x >= 540))
+        ADD_FAILURE() << "red at " << x << "," << y;
+}
+
+// The road of the optimisation menu's plot item, in the menu's right panel.
+class PlotRoad : public ScriptedConsole {
+ protected:
+  void SetUp() override {
+    ScriptedConsole::SetUp();
+    platform::SetWindow(45, 5, 78, 22);
+    platform::SetAttr(0x1F);
+    state.plotConvergence = optimiser::plotConvergence;
+  }
+
+  // A logged row as characters, one a cell.
+  static std::u32string CellsOf(const std::string& row) {
+    std::u32string cells;
+    for (std::size_t pos = 0; pos < row.size();) cells += platform::DecodeUtf8(row, pos);
+    return cells;
+  }
+
+  // The image's colour at a pixel, by its number in the graphics palette.
+  static int PngColour(const std::vector<png_byte>& rgb, int x, int y) {
+    const png_byte* p = &rgb[3 * (y * 640 + x)];
+    for (int c = 0; c < 16; ++c)
+      if (platform::kGraphicsPalette[c] == platform::Rgb{p[0], p[1], p[2]}) return c;
+    return -1;
+  }
+
+  TempDir dir;
+  OptimiserState state;
+};
+
+TEST_F(PlotRoad, AfterARunShowsBothCurvesThenTheListingAndSavesTheImage) {
+  Keys("N\r6\r30\r12\rO\r\r");
+  optimiser::runOptimisation(state, RunRequest::TestRun);
+  Keys("xy");
+  optimiser::runOptimisation(state, RunRequest::PlotOnly);
+
+  const std::vector<LoggedScreen> screens = LoggedScreens(Log());
+  ASSERT_EQ(screens.size(), 2u) << Log();
+  const LoggedScreen& plot = screens[0];
+  ASSERT_EQ(plot.size(), 25u);
+  EXPECT_EQ(plot[0], std::string(29, ' ') + "Résultats des générations:");
+  EXPECT_EQ(CellsOf(plot[2]).find(U"Moyenne"), 38u);
+  EXPECT_EQ(CellsOf(plot[13]).find(U"Maximum"), 38u);
+  EXPECT_EQ(CellsOf(plot[11]).find(U"Générations"), 68u);
+  EXPECT_EQ(plot[3].substr(0, 3), "Moy");
+  EXPECT_EQ(plot[14].substr(0, 3), "Max");
+  EXPECT_NE(plot[24].find("Escape pour continuer"), std::string::npos);
+  // Braille dots between each curve's reference line and its axis: both curves are there,
+  // from generation 1 (column 5 or 6) to generation 12 (column 28 or 29).
+  auto dotted = [&](int from_row, int to_row, int col) {
+    for (int row = from_row; row <= to_row; ++row) {
+      const std::u32string cells = CellsOf(plot[row]);
+      for (int c = col; c <= col + 1 && c < static_cast<int>(cells.size()); ++c)
+        if (cells[c] > U'\u2800' && cells[c] <= U'\u28FF') return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(dotted(3, 10, 5));
+  EXPECT_TRUE(dotted(3, 10, 28));
+  EXPECT_TRUE(dotted(14, 21, 5));
+  EXPECT_TRUE(dotted(14, 21, 28));
+
+  // The listing of stockage.SGA follows the key, in the right panel, and names the image.
+  // It wraps at the panel's edge: the panel's rows are read joined.
+  EXPECT_EQ(screens[1][4].substr(0, 44), std::string(44, ' '));
+  std::string panel;
+  for (int row = 5; row <= 22; ++row) panel += Cells(row, 45, 78);
+  const std::string g12 = "g12/max" + platform::FormatExponent(state.statistics.maxTable[12]) +
+                          "/moy" + platform::FormatExponent(state.statistics.moyTable[12]) + "/" +
+                          state.statistics.bestStrings[12];
+  EXPECT_NE(panel.find(g12), std::string::npos) << panel;
+  EXPECT_NE(panel.find(g12 + std::string(34 - g12.size() % 34, ' ') +
+                       "Tracé enregistré dans convergence.png"),
+            std::string::npos)
+      << panel;
+
+  // The same picture in convergence.png.
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_file(&image, "convergence.png"));
+  EXPECT_EQ(image.width, 640u);
+  EXPECT_EQ(image.height, 480u);
+  image.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+  ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
+  EXPECT_EQ(PngColour(rgb, 30, 150), kGreen);  // an axis
+  EXPECT_EQ(PngColour(rgb, 600, 65), kRed);    // a reference line
+  GraphicsScreen expected;
+  optimiser::drawConvergencePicture(expected, state.statistics, 12);
+  int wrong = 0;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x)
+      if (PngColour(rgb, x, y) != expected.At(x, y)) ++wrong;
+  EXPECT_EQ(wrong, 0);
+  // The M of "Moyenne": its glyph's left column is set from its second row.
+  EXPECT_EQ(PngColour(rgb, 300, 41), kWhite);
+}
+
+struct BadFiles {
+  const char* what;
+  std::string records;  // stockage.SGA's bytes, or "-" for no file
+  const char* maxgen;   // maxgen.sga's text, or nullptr for no file
+  const char* file;
+  const char* reason;  // UTF-8, or empty for the system's own reason
+};
+
+void PrintTo(const BadFiles& bad, std::ostream* out) { *out << bad.what; }
+
+class PlotRefusal : public PlotRoad, public ::testing::WithParamInterface<BadFiles> {};
+
+TEST_P(PlotRefusal, EndsTheRoadWithAFrenchMessageAndDrawsNothing) {
+  const BadFiles& bad = GetParam();
+  if (bad.records != "-") platform::WriteTextFile(optimiser::kStatisticsRecords, bad.records);
+  if (bad.maxgen) platform::WriteTextFile(optimiser::kMaxgenFile, bad.maxgen);
+  state.statistics.maxTable[1] = 42;
+
+  try {
+    optimiser::runOptimisation(state, RunRequest::PlotOnly);
+    ADD_FAILURE() << "no error";
+  } catch (const platform::FileError& error) {
+    EXPECT_EQ(error.file(), bad.file);
+    if (*bad.reason) {
+      EXPECT_EQ(platform::Utf8FromCp437(error.reason()), bad.reason);
+    }
+    EXPECT_FALSE(error.reason().empty());
+  }
+  EXPECT_EQ(Log(), "");
+  EXPECT_FALSE(std::filesystem::exists("convergence.png"));
+  EXPECT_EQ(state.statistics.maxTable[1], 42) << "tables untouched";
+}
+
+std::string Records(int generations, std::size_t extra_bytes = 0) {
+  return std::string(12 * (generations + 1) + extra_bytes, '\0');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadRunFiles, PlotRefusal,
+    ::testing::Values(
+        BadFiles{"no statistics", "-", "3", "stockage.SGA", ""},
+        BadFiles{"empty statistics", "", "3", "stockage.SGA", "ne contient aucune génération"},
+        BadFiles{"record 0 only", Records(0), "1", "stockage.SGA", "ne contient aucune génération"},
+        BadFiles{"cut record", Records(3, 5), "3", "stockage.SGA",
+                 "incomplet : sa dernière génération est coupée"},
+        BadFiles{"no maxgen", Records(3), nullptr, "maxgen.sga", ""},
+        BadFiles{"maxgen not a number", Records(3), "trois", "maxgen.sga",
+                 "ne contient pas un nombre de générations de 1 à 70"},
+        BadFiles{"maxgen zero", Records(3), "0", "maxgen.sga",
+                 "ne contient pas un nombre de générations de 1 à 70"},
+        BadFiles{"maxgen above the tables", Records(3), "71", "maxgen.sga",
+                 "ne contient pas un nombre de générations de 1 à 70"},
+        BadFiles{"maxgen of a later run", Records(3), "5", "maxgen.sga",
+                 "annonce 5 générations, stockage.SGA en contient 3"},
+        BadFiles{"maxgen of an earlier run", Records(5), "3", "maxgen.sga",
+                 "annonce 3 générations, stockage.SGA en contient 5"}),
+    [](const ::testing::TestParamInfo<BadFiles>& info) {
+      std::string name = info.param.what;
+      for (char& c : name)
+        if (c == ' ') c = '_';
+      return name;
+    });
+
+TEST_F(PlotRoad, RefusalReachesTheMenuAsAMessageBox) {
+  optimiser::RunStatistics statistics;
+  statistics.maxTable[1] = statistics.moyTable[1] = 1;
+  optimiser::writeStatisticsFiles(statistics, 1);
+  platform::WriteTextFile(optimiser::kMaxgenFile, "2");
+  Keys("\r");
+  toolkit::RunRoad([&] { optimiser::runOptimisation(state, RunRequest::PlotOnly); });
+  const LoggedScreen box = ScreenShowing(Log(), "ERREUR");
+  ASSERT_FALSE(box.empty()) << Log();
+  std::string text;
+  for (const std::string& row : box) text += row + "\n";
+  EXPECT_NE(text.find("Fichier : maxgen.sga"), std::string::npos) << text;
+  EXPECT_NE(text.find("Motif : annonce 2 générations, stockage.SGA en contient 1"),
+            std::string::npos)
+      << text;
+}
+
+}  // namespace
