@@ -7,7 +7,8 @@
 # and file, which CPack uses to find the libraries the programs need);
 # "test" adds GoogleTest, Google Benchmark, tmux and Python for the test
 # suite, what checks the package and its manual pages (lintian, man-db), and
-# clang 14 with its libFuzzer runtime for the fuzz targets.
+# clang 14 with its libFuzzer runtime for the fuzz targets, and ccache, which
+# the build uses for unchanged sources when it is there.
 # Installs what is missing when run as root; otherwise says what to install.
 set -euo pipefail
 
@@ -15,7 +16,7 @@ packages=(g++ cmake make pkg-config libncurses-dev libpng-dev libsixel-dev conso
 case "${1:-run}" in
   package) packages+=(dpkg-dev file) ;;
   test) packages+=(dpkg-dev file libgtest-dev libbenchmark-dev tmux python3 lintian man-db
-    clang-14 libclang-rt-14-dev) ;;
+    clang-14 libclang-rt-14-dev ccache) ;;
 esac
 missing=()
 for package in "${packages[@]}"; do
