@@ -35,8 +35,8 @@ int bitField(std::string_view bits, int first, int last);
 // indicechlim2 and its contact limit in sigHlim1 and sigHlim2, by g.designMode.
 void decodeDesign(gear::GearData& g, std::string_view bits, const OptimiserTables& tables);
 
-// Modes 1 and 2: the material of row `row` of the optimiser's table for both gears, its index
-// in indicechlim2 and its contact limit in sigHlim1 and sigHlim2, as the chromosome chooses it.
+// Modes 1 and 2: row `row` of the optimiser's table chosen for both gears, its index in
+// indicechlim2 and its contact limit in sigHlim1 and sigHlim2; applyMaterial adds the rest.
 void chooseOptMaterial(gear::GearData& g, int row, const OptimiserTables& tables);
 
 // The first row of the optimiser's table whose contact limit is `mat`, the limit as a line of
