@@ -292,6 +292,36 @@ TEST(GenerationReport, HeadingShowsTheGenerationSelectedFromThenTheNewOne) {
             "Génération  9Génération 10");
 }
 
+class GenerationReportLines : public OptimisationRun {};
+
+TEST_F(GenerationReportLines, EachMemberSelectedFromBeforeTheChildMadeInItsPlace) {
+  // 12345 is an exact half for the three digits of x:10, which round it up.
+  optimiser::Individual old;
+  for (int bit : {1, 4, 5, 6, 13, 14}) old.chromosome[bit] = true;
+  old.x = 12345;
+  old.fitness = 0.123456;
+  optimiser::Individual child;
+  child.chromosome[2] = true;
+  child.x = 2;
+  child.fitness = 0.5;
+  child.parent1 = 2;
+  child.parent2 = 1;
+  child.xsite = 9;
+  state.popsize = 2;
+  state.lchrom = 14;
+  state.maxgen = 1;
+  state.currentPopulation[1] = state.currentPopulation[2] = old;
+  state.nextPopulation[1] = state.nextPopulation[2] = child;
+  state.bestIndex = 1;
+  platform::ClearWindow();
+  optimiser::writeReport(state, 1);
+
+  // Below the title, the heading and the column header, which wraps at the window's edge.
+  EXPECT_EQ(Cells(8, 4, 78), " 1) 11000000111001 1.235E+04 0.1235      /" + std::string(33, ' '));
+  EXPECT_EQ(AttrAt(4, 8), 0x12) << "in green";
+  EXPECT_EQ(Cells(9, 4, 56), "   1) ( 2, 1)   9    00000000000010  2.000E+00 0.5000");
+}
+
 class InitialReport : public OptimisationRun {};
 
 TEST_F(InitialReport, ParametersThenTheInitialStatistics) {
