@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <limits>
 #include <optional>
-#include <string_view>
 #include <system_error>
 
 namespace platform {
@@ -61,13 +60,6 @@ OddTimesPowerOfTwo BinaryParts(double v) {
 // between two numbers of the given decimals.
 bool IsDecimalTie(double v, int decimals) {
   return v != 0 && std::isfinite(v) && BinaryParts(v).power == -(decimals + 1);
-}
-
-// The neighbour of v away from zero, which the C library rounds away from zero when v is a
-// half of the fixed notation: v's lowest bit is worth half the last decimal shown, so the
-// neighbour lies at most that far beyond v, never past the next number shown.
-double AwayFromZero(double v) {
-  return std::nextafter(v, std::copysign(std::numeric_limits<double>::infinity(), v));
 }
 
 // 5^0 to 5^27, the powers of five that fit in 64 bits.
@@ -121,7 +113,7 @@ std::optional<DecimalDigits> ExactHalf(double v, int count) {
   } else {
     const std::optional<std::uint64_t> five = PowerOfFive(-parts.power);
     if (!five || parts.odd > std::numeric_limits<std::uint64_t>::max() / *five)
-      return count >= 20 ? PrintedExactly(v, count) : std::nullopt;  // 20 digits or more
+      return count >= 20 ? PrintedExactly(v, count) : std::nullopt;  // 20 digits or more here
     digits = parts.odd * *five;
     shift = parts.power;
   }
@@ -130,18 +122,37 @@ std::optional<DecimalDigits> ExactHalf(double v, int count) {
   return DecimalDigits{text, shift + count - 1};
 }
 
-// A half's digits rounded away from zero: the final 5 dropped and one added to the digit
-// before it, carried leftwards; a carry out of the first digit adds a power of ten.
-DecimalDigits RoundedUp(DecimalDigits half) {
-  std::string& d = half.digits;
-  d.pop_back();
-  std::size_t i = d.size();
-  while (i > 0 && d[i - 1] == '9') d[--i] = '0';
-  if (i > 0) {
-    ++d[i - 1];
-  } else {
-    d.insert(d.begin(), '1');
-    d.pop_back();
+// Adds one to the last digit of a numeral, carried leftwards over its 9s and over a point;
+// true when the carry runs out of the first digit, which the caller then writes as a 1.
+bool AddOneToTheLastDigit(std::string& numeral) {
+  for (std::size_t i = numeral.size(); i-- > 0;) {
+    if (numeral[i] == '.') continue;
+    if (numeral[i] != '9') {
+      ++numeral[i];
+      return false;
+    }
+    numeral[i] = '0';
+  }
+  return true;
+}
+
+// The fixed notation of |v| with the given decimals, v being a half of them: its exact
+// expansion has one decimal more, a 5, which is dropped and carried to the digit before it.
+std::string HalfRoundedUp(double v, int decimals) {
+  std::string text = Printf("%*.*f", 0, decimals + 1, std::fabs(v));
+  text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  if (AddOneToTheLastDigit(text)) text.insert(text.begin(), '1');
+  return v < 0 ? "-" + text : text;
+}
+
+// A half's significant digits rounded away from zero in the same way; a carry out of the
+// first digit makes it the next power of ten.
+DecimalDigits HalfRoundedUp(DecimalDigits half) {
+  half.digits.pop_back();
+  if (AddOneToTheLastDigit(half.digits)) {
+    half.digits.insert(half.digits.begin(), '1');
+    half.digits.pop_back();
     ++half.exponent;
   }
   return half;
@@ -165,9 +176,11 @@ std::string FormatFixed(double v, int width, int decimals) {
   if (v == 0) v = 0;  // no "-0"
   decimals = std::max(decimals, 0);
   // The C library rounds an exact half to even; a half is rounded away from zero here, as
-  // anyone reading the page would do it (1.25 with one decimal is 1.3).
-  if (IsDecimalTie(v, decimals)) v = AwayFromZero(v);
-  std::string text = ToChars(v, std::chars_format::fixed, decimals);
+  // anyone reading the page would do it (1.25 with one decimal is 1.3). Its digits are
+  // rounded here rather than nudged to the next double, which for a large number may lie
+  // beyond the next number shown.
+  std::string text = IsDecimalTie(v, decimals) ? HalfRoundedUp(v, decimals)
+                                               : ToChars(v, std::chars_format::fixed, decimals);
   if (text.empty()) return Printf("%*.*f", std::max(width, 0), decimals, v);
   if (text.size() < static_cast<std::size_t>(std::max(width, 0)))
     text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
@@ -178,10 +191,8 @@ std::string FormatExponent(double v, int width) {
   if (v == 0) v = 0;
   int digits = std::max(width - 7, 1);
   // The same rule as the fixed notation: 9999992009.25 with ten digits is 9.9999920093E+09.
-  // The half's digits are rounded here: past 15 digits, the neighbouring double of a half may
-  // lie beyond the next number shown.
   if (const std::optional<DecimalDigits> half = ExactHalf(v, digits + 2))
-    return ExponentText(v < 0, RoundedUp(*half));
+    return ExponentText(v < 0, HalfRoundedUp(*half));
   std::string text = ToChars(v, std::chars_format::scientific, digits);
   if (text.empty()) {
     text = Printf("%*.*E", 0, digits, v);

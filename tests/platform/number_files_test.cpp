@@ -62,6 +62,13 @@ TEST(NumberFormat, FixedPoint) {
   EXPECT_EQ(platform::FormatFixed(0.345, 1, 3), "0.345");
   EXPECT_EQ(platform::FormatFixed(1.0049999, 1, 2), "1.00");
   EXPECT_EQ(platform::FormatFixed(1e300, 2, 3).size(), 305u);
+  // A half of a large number, whose neighbouring double lies past the next number shown; a
+  // half that carries into a new digit; a half of many decimals.
+  EXPECT_EQ(platform::FormatFixed(0x1p50 + 0.25, 1, 1), "1125899906842624.3");
+  EXPECT_EQ(platform::FormatFixed(-(0x1p50 + 0.25), 1, 1), "-1125899906842624.3");
+  EXPECT_EQ(platform::FormatFixed(9.95, 1, 1), "9.9");  // 9.949999...: no half
+  EXPECT_EQ(platform::FormatFixed(99.5, 5, 0), "  100");
+  EXPECT_EQ(platform::FormatFixed(0x1p-30, 1, 29), "0.00000000093132257461547851563");
 }
 
 class InTempDir : public ::testing::Test {
