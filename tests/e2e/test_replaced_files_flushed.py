@@ -51,8 +51,10 @@ def test():
     log = tempfile.NamedTemporaryFile(prefix="strace_", suffix=".txt", delete=False)
     log.close()
     try:
-        run = Run(KEYS, prefix=(strace, "-f", "-o", log.name, "-e",
-                                "trace=openat,close,fsync,fdatasync,rename,renameat,renameat2"))
+        # The leak checker of a sanitizer build cannot work under a tracer: it is left out.
+        run = Run(KEYS, prefix=(
+            strace, "-f", "-o", log.name, "-E", "ASAN_OPTIONS=detect_leaks=0",
+            "-e", "trace=openat,close,fsync,fdatasync,rename,renameat,renameat2"))
         with open(log.name, encoding="utf-8", errors="replace") as f:
             trace = f.read()
     finally:
