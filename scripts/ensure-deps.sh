@@ -7,8 +7,9 @@
 # and file, which CPack uses to find the libraries the programs need);
 # "test" adds GoogleTest, Google Benchmark, tmux and Python for the test
 # suite, what checks the package and its manual pages (lintian, man-db), and
-# clang 14 with its libFuzzer runtime for the fuzz targets, and ccache, which
-# the build uses for unchanged sources when it is there.
+# clang 14 with its libFuzzer runtime for the fuzz targets, ccache, which
+# the build uses for unchanged sources when it is there, and strace, which
+# shows that a replaced file reaches the disk before its rename.
 # Installs what is missing when run as root; otherwise says what to install.
 set -euo pipefail
 
@@ -16,7 +17,7 @@ packages=(g++ cmake make pkg-config libncurses-dev libpng-dev libsixel-dev conso
 case "${1:-run}" in
   package) packages+=(dpkg-dev file) ;;
   test) packages+=(dpkg-dev file libgtest-dev libbenchmark-dev tmux python3 lintian man-db
-    clang-14 libclang-rt-14-dev ccache) ;;
+    clang-14 libclang-rt-14-dev ccache strace) ;;
 esac
 missing=()
 for package in "${packages[@]}"; do

@@ -103,7 +103,10 @@ int countStatisticsRecords() {
   if (size % kRecordSize != 0)
     throw platform::FileError(kStatisticsRecords,
                               "incomplet : sa dernière génération est coupée"_cp);
-  return static_cast<int>(size / kRecordSize) - 1;
+  const int records = static_cast<int>(size / kRecordSize) - 1;
+  if (records > kMaxGenerations)
+    throw platform::FileError(kStatisticsRecords, "contient plus de 70 générations"_cp);
+  return records;
 }
 
 void drawConvergencePicture(platform::GraphicsScreen& screen, const RunStatistics& statistics,
@@ -133,9 +136,9 @@ void drawConvergencePicture(platform::GraphicsScreen& screen, const RunStatistic
   DrawPoint(screen, kLeft + kStep * last, maxgen, ymoy(maxgen), ymax(maxgen));
 }
 
-void drawConvergence(OptimiserState& s, int maxgen) {
+void drawConvergence(OptimiserState& s, int generations, int announced) {
   platform::GraphicsScreen screen;
-  drawConvergencePicture(screen, s.statistics, maxgen);
+  drawConvergencePicture(screen, s.statistics, generations);
   platform::WritePng(kPlotImage, screen);
   platform::ShowGraphics(screen);
 
@@ -153,19 +156,19 @@ void drawConvergence(OptimiserState& s, int maxgen) {
     line += s.statistics.bestStrings[g];
     platform::WriteLine(line);
   }
+  if (announced != generations)
+    platform::WriteLine("Tracé des "_cp + std::to_string(generations) + " générations de "_cp +
+                        kStatisticsRecords + " (" + kMaxgenFile + " en annonce " +
+                        std::to_string(announced) + ")");
   platform::WriteLine("Tracé enregistré dans "_cp + kPlotImage);
   platform::ReadKey();
 }
 
 void plotConvergence(OptimiserState& s) {
   const int records = countStatisticsRecords();
-  const int maxgen = readMaxgen();
-  if (maxgen != records)
-    throw platform::FileError(kMaxgenFile, "annonce " + std::to_string(maxgen) +
-                                               " générations, "_cp + kStatisticsRecords +
-                                               " en contient " + std::to_string(records));
+  const int announced = readMaxgen();
   loadStatistics(s.statistics);
-  drawConvergence(s, maxgen);
+  drawConvergence(s, records, announced);
 }
 
 }  // namespace optimiser

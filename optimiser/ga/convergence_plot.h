@@ -14,20 +14,25 @@ inline constexpr const char* kPlotImage = "convergence.png";
 // cannot be read or holds no such number.
 int readMaxgen();
 
-// The number of generation records in stockage.SGA. Throws platform::FileError when the file
-// cannot be read, holds no generation or ends inside a record.
+// The number of generation records in stockage.SGA (1..70). Throws platform::FileError when
+// the file cannot be read, holds no generation or more than a run makes, or ends inside a
+// record.
 int countStatisticsRecords();
 
 // Draws the curves of generations 1..maxgen of the tables, with their axes and labels.
 void drawConvergencePicture(platform::GraphicsScreen& screen, const RunStatistics& statistics,
                             int maxgen);
 
-// The picture, saved as convergence.png and shown until a key is pressed; then the records
-// of stockage.SGA listed in the current window, the image's name, and a second key wait.
-void drawConvergence(OptimiserState& s, int maxgen);
+// The picture of generations 1..generations, saved as convergence.png and shown until a key
+// is pressed; then the records of stockage.SGA listed in the current window, a line saying
+// how many generations were drawn when maxgen.sga announced another number, the image's
+// name, and a second key wait.
+void drawConvergence(OptimiserState& s, int generations, int announced);
 
-// The plot-only road: checks that the run files agree, loads the statistics, draws them.
-// Throws platform::FileError (with nothing drawn) when they are missing or disagree.
+// The plot-only road: checks the run files, loads the statistics and draws the generations
+// that stockage.SGA holds, the last save of a run, even when a later run that stopped before
+// its first save left another number in maxgen.sga. Throws platform::FileError (with nothing
+// drawn) when a file is missing or damaged.
 void plotConvergence(OptimiserState& s);
 
 }  // namespace optimiser

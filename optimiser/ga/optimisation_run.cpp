@@ -31,13 +31,21 @@ void plotOnly(OptimiserState& s) {
   toolkit::WaitForEnter();
 }
 
+// A new run's files and tables hold nothing of the run before: its best individuals are
+// collected anew, and its statistics tables start from zeros so that the save on the way holds
+// this run's first generations and zeros, never the end of another run.
+void startAfresh(OptimiserState& s) {
+  platform::WriteTextFile(kBestIndividualsFile, "");
+  s.statistics = RunStatistics{};
+}
+
 }  // namespace
 
 bool runSetup(OptimiserState& s, RunRequest request) {
   if (request == RunRequest::GearRun && !s.gearObjective)
     throw std::logic_error("gear run without a gear objective");
   platform::ClearWindow();
-  platform::WriteTextFile(kBestIndividualsFile, "");
+  if (request != RunRequest::PlotOnly) startAfresh(s);
   platform::TextColor(toolkit::kWhite);
   if (s.gearObjective) s.gearObjective->loadTables();
   platform::ClearWindow();
@@ -79,9 +87,12 @@ void runOptimisation(OptimiserState& s, RunRequest request) {
     s.currentPopulation = s.nextPopulation;
   } while (s.gen < s.maxgen);
 
-  if (!s.nightRun) platform::ReadLine();
+  // Saved before the end wait: a user who leaves the program there keeps the run's statistics.
   writeStatisticsFiles(s.statistics, s.maxgen);
-  if (s.nightRun) platform::ClearWindow();
+  if (s.nightRun)
+    platform::ClearWindow();
+  else
+    toolkit::WaitForEnter();
 }
 
 }  // namespace optimiser

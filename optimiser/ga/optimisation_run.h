@@ -1,5 +1,5 @@
 // One optimisation run from the shell's request: set-up, parameters, the initial population,
-// the generations with their reports, the end wait and the statistics files; or, for the
+// the generations with their reports, the statistics files and the end wait; or, for the
 // plot-only request, the convergence plot of the last run.
 #pragma once
 
@@ -12,9 +12,10 @@ namespace optimiser {
 // throw platform::FileError.
 void runOptimisation(OptimiserState& s, RunRequest request);
 
-// Resets meilleur.ind, loads the gear tables (when a gear objective is set), writes the title
-// and sets objectiveKind; for the plot-only request runs the plot and returns false (the run
-// ends there).
+// For a run, empties meilleur.ind and the statistics tables; loads the gear tables (when a
+// gear objective is set), writes the title and sets objectiveKind. For the plot-only request
+// runs the plot, which only reads the last run's files, and returns false (the run ends
+// there).
 bool runSetup(OptimiserState& s, RunRequest request);
 
 }  // namespace optimiser

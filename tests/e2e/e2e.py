@@ -11,7 +11,7 @@ class Run:
     """One run of a program in a fresh working folder holding the data files."""
 
     def __init__(self, keys, files=None, data_subdir="telimor", timeout=60, setup=None,
-                 preexec=None):
+                 preexec=None, prefix=()):
         self.program = os.path.abspath(sys.argv[1])
         data = os.path.join(sys.argv[2], data_subdir)
         self.folder = tempfile.mkdtemp(prefix="e2e_")
@@ -26,8 +26,9 @@ class Run:
             keys = keys.encode("utf-8")
         # No print spooler on PATH: printing goes to the file LPT1.
         env = {"PATH": self.folder, "LANG": "C.UTF-8"}
-        # preexec runs in the child before the program: another user, resource limits.
-        done = subprocess.run([self.program], input=keys, cwd=self.folder, env=env,
+        # preexec runs in the child before the program: another user, resource limits. prefix
+        # is a command that runs the program, such as a tracer.
+        done = subprocess.run([*prefix, self.program], input=keys, cwd=self.folder, env=env,
                               capture_output=True, timeout=timeout, preexec_fn=preexec)
         self.status = done.returncode
         self.stderr = done.stderr.decode("utf-8", "replace")

@@ -52,7 +52,8 @@ LISTING = road("listing", OPTIMISATION + DOWN * 3 + "\r", OPTIMISATION_MENU, "00
 # maxgen.sga is written as soon as the number of generations is typed.
 TEST_RUN_ASKED = road("essai", OPTIMISATION + "\r" + "n\r4\r30\r4\r", OPTIMISATION_MENU,
                       "00\r")
-TEST_RUN_DONE = road("essai", TEST_RUN_ASKED.keys + "o\r" + "\r", OPTIMISATION_MENU, "00\r")
+# The statistics files are written before the end wait, so the box comes in its place.
+TEST_RUN_DONE = road("essai", TEST_RUN_ASKED.keys + "o\r", OPTIMISATION_MENU, "00\r")
 GEAR_RUN_DONE = road("engrenage", gear_run(1, 30) + WEIGHTS + POWER, MODE_MENU, "000\r")
 
 
@@ -71,7 +72,8 @@ def test():
         "vide": "aucune génération", "tronqué": "aucune génération", "texte": "aucune génération"})
 
     mount = faults.can_mount()
-    for case, written in ((TEST_RUN, "meilleur.ind"), (PLOT, "meilleur.ind"),
+    # The plot only reads the run files: the picture it saves is the first file it writes.
+    for case, written in ((TEST_RUN, "meilleur.ind"), (PLOT, "convergence.png"),
                           (LISTING, "meilleu.ind")):
         tried += faults.unwritable_folder_case(case, written)
     if mount:

@@ -2,6 +2,7 @@
 re-analysis of a listed best individual and the printed listing."""
 import re
 import struct
+from decimal import ROUND_HALF_UP, Decimal
 
 from e2e import Run, at, check, check_finite, main
 
@@ -15,6 +16,17 @@ def listing(from_item):
     return DOWN * (4 - from_item) + "\r" + "\r"
 
 EXPONENT = r"[ -]\d\.\d{10}E[+-]\d\d"
+
+
+def exponent_value(value, decimals):
+    """value as the exponent notation shows it with the decimals: the exact value rounded, an
+    exact half away from zero."""
+    exact = Decimal(value)
+    power = exact.adjusted()
+    rounded = exact.quantize(Decimal(1).scaleb(power - decimals), rounding=ROUND_HALF_UP)
+    if rounded.adjusted() > power:  # 9.9995 carried into the next power of ten
+        rounded = exact.quantize(Decimal(1).scaleb(power + 1 - decimals), rounding=ROUND_HALF_UP)
+    return float(rounded)
 
 
 def parameters(population, length, generations):
@@ -75,7 +87,7 @@ def test_run_and_its_empty_listing():
     check([m[1] for m in made] == ["1", "2", "3", "4"], f"the new generation: {made}")
     for m in made:
         x = int(m[2], 2)  # the chromosome is written bit lchrom first
-        check(float(m[3]) == float(f"{x:.3E}"), f"x of {m[2]}: {m[3]}")
+        check(float(m[3]) == exponent_value(x, 3), f"x of {m[2]}: {m[3]}")
         check(m[4] == f"{(x / 1073741823) ** 10:6.4f}", f"fitness of {m[2]}: {m[4]}")
 
     check(run.file("maxgen.sga") == b"3", "maxgen.sga")
@@ -90,15 +102,27 @@ def test_run_and_its_empty_listing():
     run.cleanup()
 
 
+def run_left_at_its_end_wait():
+    """The user leaves at the end of a run: its statistics are on the disk already."""
+    run = Run(TO_OPTIMISATION + "\r" + parameters(4, 30, 3), data_subdir="kovaren")
+    check(run.status == 3, f"the input ended at the end wait: status {run.status}")
+    statistics_agree(run, 3, 30)
+    end = run.screens[-1]
+    check(any(row[3:].startswith(" " * 22 + "retour chariot pour continuer") for row in end),
+          f"the end wait says so: {end}")
+    run.cleanup()
+
+
 def gear_run_keys(mode, kind, wrong_length, length, population, generations):
     weights = "\r\r\r" "o\r" if kind == "o" else ""
     materials = "\r\r" if mode == 3 else ""
     power = materials + "\r" * 14 + "2\r1\r\r1\r2\r" + "o\r"
     reanalysis = "1\r" "\r" "\r" "\r\r" "0" "0" "0\r"  # line 1, on screen, data pages, back
+    plot = DOWN + "\r" + "xy"  # item 3: a key after the picture, one after the listing
     return (TO_OPTIMISATION + DOWN + "\r" + DOWN * (mode - 1) + "\r"
             + parameters(population, f"{wrong_length}\r{length}", generations)
             + f"{kind}\r" + weights + power
-            + "\r" + reanalysis + "0" + listing(2) + LEAVE)
+            + "\r" + reanalysis + "0" + plot + listing(3) + LEAVE)
 
 
 def fixed(value, width, decimals):
@@ -147,6 +171,10 @@ def gear_run(mode, kind, wrong_length, length, population, generations, title):
               for row in refusal), f"mode {mode}: the prompt names {length}")
     rows = statistics_agree(run, generations, length)
 
+    plotted = run.screens[run.find("Tracé enregistré dans convergence.png")]
+    check(not any("Tracé des" in row for row in plotted), f"mode {mode}: the run files agree")
+
+    # Viewed after the run, the plot left the best individuals for the listing that follows.
     columns = 6 if mode == 1 else 5
     best = run.file("meilleur.ind").decode("ascii").split("\r\n")
     check(best[-1] == "" and len(best) == generations + 1, f"mode {mode}: {best}")
@@ -199,6 +227,7 @@ def gear_runs_in_each_mode_and_their_reproduction():
 
 def test():
     test_run_and_its_empty_listing()
+    run_left_at_its_end_wait()
     gear_runs_in_each_mode_and_their_reproduction()
 
 

@@ -1,7 +1,7 @@
 // The binary statistics file and the plot's checks of the run files: the first byte tells
 // how many of the following bytes make maxgen.sga, the rest is stockage.SGA. Records read
-// are written back and must read again as the same reals, and a run whose files agree is
-// drawn.
+// are written back and must read again as the same reals, and files that the plot accepts
+// are drawn, as many generations as stockage.SGA holds.
 #include <algorithm>
 
 #include "fuzz_support.h"
@@ -59,9 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(optimiser::readStatisticsRecords(again) == count);
   FUZZ_CHECK(again.maxTable == statistics.maxTable && again.moyTable == statistics.moyTable);
 
-  if (maxgen != -1 && maxgen == counted) {
+  if (maxgen != -1 && counted != -1) {
     static platform::GraphicsScreen screen;
-    optimiser::drawConvergencePicture(screen, statistics, maxgen);
+    optimiser::drawConvergencePicture(screen, statistics, counted);
   }
   return 0;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -19,6 +20,35 @@ TEST(NumberFormat, ExponentNotationOfWidth17) {
   EXPECT_EQ(platform::FormatExponent(-0.0), " 0.0000000000E+00");
 }
 
+TEST(NumberFormat, ExponentNotationRoundsAnExactHalfAwayFromZero) {
+  // A tie is a double whose exact decimal expansion stops on a 5 just past the last digit
+  // shown; a double that only reads as one (1.2345 is 1.23449999...) is rounded as it lies.
+  const double tie = 9999992009.25;
+  const struct {
+    double v;
+    int width;
+    const char* text;
+  } cases[] = {
+      {tie, 17, " 9.9999920093E+09"},
+      {-tie, 17, "-9.9999920093E+09"},
+      {std::nextafter(tie, 0.0), 17, " 9.9999920092E+09"},
+      {12345, 10, " 1.235E+04"},
+      {123450000, 10, " 1.235E+08"},  // a whole number: the 5, then zeros
+      {1.0625, 10, " 1.063E+00"},
+      {-1.0625, 10, "-1.063E+00"},
+      {std::nextafter(1.0625, 0.0), 10, " 1.062E+00"},
+      {1.2345, 10, " 1.234E+00"},
+      {1.03125, 10, " 1.031E+00"},  // a 5 further on is less than a half
+      {99995, 10, " 1.000E+05"},    // the half carries into the exponent
+      {99999999999.5, 17, " 1.0000000000E+11"},
+      {-0.0625, 8, "-6.3E-02"},
+      {0x1p-30, 26, " 9.3132257461547851563E-10"},  // 21 digits, beyond 64-bit integers
+      {std::nextafter(0x1p-30, 0.0), 26, " 9.3132257461547841223E-10"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(platform::FormatExponent(c.v, c.width), c.text) << c.v << " width " << c.width;
+}
+
 TEST(NumberFormat, FixedPoint) {
   EXPECT_EQ(platform::FormatFixed(20, 3, 0), " 20");
   EXPECT_EQ(platform::FormatFixed(3, 3, 5), "3.00000");
@@ -32,6 +62,13 @@ TEST(NumberFormat, FixedPoint) {
   EXPECT_EQ(platform::FormatFixed(0.345, 1, 3), "0.345");
   EXPECT_EQ(platform::FormatFixed(1.0049999, 1, 2), "1.00");
   EXPECT_EQ(platform::FormatFixed(1e300, 2, 3).size(), 305u);
+  // A half of a large number, whose neighbouring double lies past the next number shown; a
+  // half that carries into a new digit; a half of many decimals.
+  EXPECT_EQ(platform::FormatFixed(0x1p50 + 0.25, 1, 1), "1125899906842624.3");
+  EXPECT_EQ(platform::FormatFixed(-(0x1p50 + 0.25), 1, 1), "-1125899906842624.3");
+  EXPECT_EQ(platform::FormatFixed(9.95, 1, 1), "9.9");  // 9.949999...: no half
+  EXPECT_EQ(platform::FormatFixed(99.5, 5, 0), "  100");
+  EXPECT_EQ(platform::FormatFixed(0x1p-30, 1, 29), "0.00000000093132257461547851563");
 }
 
 class InTempDir : public ::testing::Test {

@@ -95,11 +95,19 @@ class Generator:
 
 
 def exponent17(v):
-    """Width 17: a blank or '-', one digit, '.', ten digits, 'E', sign, two digits."""
+    """Width 17: a blank or '-', one digit, '.', ten digits, 'E', sign, two digits; the
+    exact value rounded as one reads it, an exact half away from zero."""
     if v == 0:
         return " 0.0000000000E+00"
-    text = "%.10E" % v
-    return text if text.startswith("-") else " " + text
+    exact = Decimal(v)
+    exponent = exact.adjusted()
+    # quantize rounds the exact value once, to the unit of the tenth digit after the point.
+    rounded = exact.quantize(Decimal(1).scaleb(exponent - 10), rounding=ROUND_HALF_UP)
+    if rounded.adjusted() > exponent:  # 9.99999999995 carried into the next power of ten
+        exponent += 1
+        rounded = exact.quantize(Decimal(1).scaleb(exponent - 10), rounding=ROUND_HALF_UP)
+    digits = "".join(str(d) for d in rounded.as_tuple().digits)
+    return f"{'-' if v < 0 else ' '}{digits[0]}.{digits[1:]}E{exponent:+03d}"
 
 
 def fixed(v, width, decimals):

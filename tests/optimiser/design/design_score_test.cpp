@@ -50,6 +50,19 @@ TEST(PenaltyScore, WrittenInExponentNotation) {
   EXPECT_EQ(scoreDesign(g, o), 99999.999609);
 }
 
+TEST(PenaltyScore, AnExactHalfIsWrittenAndReadBackRoundedAwayFromZero) {
+  gear::GearData g = RatedDesign();
+  g.gT1 = -0.4921875;  // 63 / 128
+  g.gT2 = 0;
+  g.d1max = g.dw1;
+  g.bmax = g.b;
+  g.PadmF = g.PadmH = 7.5;  // half of Csecu x Ptrans
+  const ObjectiveSettings o{'p', 0, 0, 0};
+  // 100000 - 0.4921875 = 99999.5078125 exactly: a half at the eleventh digit.
+  EXPECT_EQ(scoreText(g, o), " 9.9999507813E+04");
+  EXPECT_EQ(scoreDesign(g, o), 99999.507813);
+}
+
 TEST(Score, ADesignThatCannotBeRatedScoresZero) {
   struct Case {
     const char* what;

@@ -216,6 +216,43 @@ class PlotRoad : public ScriptedConsole {
     return -1;
   }
 
+  // convergence.png as 640 × 480 RGB triples; empty when it cannot be read.
+  static std::vector<png_byte> SavedImage() {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, "convergence.png")) return {};
+    if (image.width != 640 || image.height != 480) {
+      png_image_free(&image);
+      return {};
+    }
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return {};
+    return rgb;
+  }
+
+  // The number of pixels of the image that differ from the picture.
+  static int PixelsNotIn(const std::vector<png_byte>& rgb, const GraphicsScreen& picture) {
+    int wrong = 0;
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x)
+        if (PngColour(rgb, x, y) != picture.At(x, y)) ++wrong;
+    return wrong;
+  }
+
+  // The right panel's rows joined: the listing wraps at the panel's edge.
+  static std::string Panel() {
+    std::string panel;
+    for (int row = 5; row <= 22; ++row) panel += Cells(row, 45, 78);
+    return panel;
+  }
+
+  // A line of the listing as it fills the panel: the text, then blanks to the panel's edge.
+  static std::string PanelLine(const std::string& utf8) {
+    const std::size_t cells = platform::Cp437FromUtf8(utf8).size();
+    return utf8 + std::string(34 - cells % 34, ' ');
+  }
+
   TempDir dir;
   OptimiserState state;
 };
@@ -253,40 +290,31 @@ TEST_F(PlotRoad, AfterARunShowsBothCurvesThenTheListingAndSavesTheImage) {
   EXPECT_TRUE(dotted(14, 21, 28));
 
   // The listing of stockage.SGA follows the key, in the right panel, and names the image.
-  // It wraps at the panel's edge: the panel's rows are read joined.
   EXPECT_EQ(screens[1][4].substr(0, 44), std::string(44, ' '));
-  std::string panel;
-  for (int row = 5; row <= 22; ++row) panel += Cells(row, 45, 78);
+  const std::string panel = Panel();
   const std::string g12 = "g12/max" + platform::FormatExponent(state.statistics.maxTable[12]) +
                           "/moy" + platform::FormatExponent(state.statistics.moyTable[12]) + "/" +
                           state.statistics.bestStrings[12];
   EXPECT_NE(panel.find(g12), std::string::npos) << panel;
-  EXPECT_NE(panel.find(g12 + std::string(34 - g12.size() % 34, ' ') +
-                       "Tracé enregistré dans convergence.png"),
-            std::string::npos)
+  EXPECT_NE(panel.find(PanelLine(g12) + "Tracé enregistré dans convergence.png"), std::string::npos)
       << panel;
+  EXPECT_EQ(panel.find("Tracé des"), std::string::npos) << "the run files agree: no note";
 
   // The same picture in convergence.png.
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  ASSERT_TRUE(png_image_begin_read_from_file(&image, "convergence.png"));
-  EXPECT_EQ(image.width, 640u);
-  EXPECT_EQ(image.height, 480u);
-  image.format = PNG_FORMAT_RGB;
-  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
-  ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
+  const std::vector<png_byte> rgb = SavedImage();
+  ASSERT_FALSE(rgb.empty());
   EXPECT_EQ(PngColour(rgb, 30, 150), kGreen);  // an axis
   EXPECT_EQ(PngColour(rgb, 600, 65), kRed);    // a reference line
   GraphicsScreen expected;
   optimiser::drawConvergencePicture(expected, state.statistics, 12);
-  int wrong = 0;
-  for (int y = 0; y < 480; ++y)
-    for (int x = 0; x < 640; ++x)
-      if (PngColour(rgb, x, y) != expected.At(x, y)) ++wrong;
-  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(PixelsNotIn(rgb, expected), 0);
   // The M of "Moyenne": its glyph's left column is set from its second row.
   EXPECT_EQ(PngColour(rgb, 300, 41), kWhite);
 }
+
+constexpr const char* kBestOfLastRun =
+    " 2.0000000000E+01  1.0000000000E-01  2.0000000000E-01  3.0000000000E+00  1.4000000000E+02 "
+    " 1.0000000000E+01\r\n";
 
 struct BadFiles {
   const char* what;
@@ -304,6 +332,7 @@ TEST_P(PlotRefusal, EndsTheRoadWithAFrenchMessageAndDrawsNothing) {
   const BadFiles& bad = GetParam();
   if (bad.records != "-") platform::WriteTextFile(optimiser::kStatisticsRecords, bad.records);
   if (bad.maxgen) platform::WriteTextFile(optimiser::kMaxgenFile, bad.maxgen);
+  platform::WriteTextFile("meilleur.ind", kBestOfLastRun);
   state.statistics.maxTable[1] = 42;
 
   try {
@@ -319,10 +348,51 @@ TEST_P(PlotRefusal, EndsTheRoadWithAFrenchMessageAndDrawsNothing) {
   EXPECT_EQ(Log(), "");
   EXPECT_FALSE(std::filesystem::exists("convergence.png"));
   EXPECT_EQ(state.statistics.maxTable[1], 42) << "tables untouched";
+  EXPECT_EQ(FileBytes("meilleur.ind"), kBestOfLastRun) << "the last gear run's list kept";
+  if (bad.records != "-") {
+    EXPECT_EQ(FileBytes(optimiser::kStatisticsRecords), bad.records);
+  }
+  if (bad.maxgen) {
+    EXPECT_EQ(FileBytes(optimiser::kMaxgenFile), bad.maxgen);
+  }
 }
 
 std::string Records(int generations, std::size_t extra_bytes = 0) {
   return std::string(12 * (generations + 1) + extra_bytes, '\0');
+}
+
+TEST_F(PlotRoad, DrawsTheGenerationsSavedWhenMaxgenAnnouncesAnotherNumber) {
+  // A run stopped before its first save leaves its maxgen.sga beside the statistics of the
+  // run before it, which may be shorter or longer.
+  for (auto [saved, announced] : {std::pair{3, 5}, std::pair{5, 3}}) {
+    SCOPED_TRACE(saved);
+    const RunStatistics last = Tables(
+        saved, [](int g) { return 0.5 * g; }, [](int g) { return 1.0 * g * g; });
+    optimiser::writeStatisticsFiles(last, saved);
+    platform::WriteTextFile(optimiser::kMaxgenFile, std::to_string(announced));
+    state.statistics = RunStatistics{};
+    Keys("xy");
+    optimiser::runOptimisation(state, RunRequest::PlotOnly);
+
+    GraphicsScreen expected;
+    optimiser::drawConvergencePicture(expected, last, saved);
+    const std::vector<png_byte> rgb = SavedImage();
+    ASSERT_FALSE(rgb.empty());
+    EXPECT_EQ(PixelsNotIn(rgb, expected), 0);
+
+    const std::string lastRecord = "g" + std::to_string(saved) + "/max" +
+                                   platform::FormatExponent(last.maxTable[saved]) + "/moy" +
+                                   platform::FormatExponent(last.moyTable[saved]) + "/";
+    const std::string note = "Tracé des " + std::to_string(saved) +
+                             " générations de stockage.SGA (maxgen.sga en annonce " +
+                             std::to_string(announced) + ")";
+    const std::string panel = Panel();
+    EXPECT_NE(panel.find(PanelLine(lastRecord) + PanelLine(note) +
+                         "Tracé enregistré dans convergence.png"),
+              std::string::npos)
+        << panel;
+    EXPECT_EQ(FileBytes(optimiser::kMaxgenFile), std::to_string(announced));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -340,10 +410,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "ne contient pas un nombre de générations de 1 à 70"},
         BadFiles{"maxgen above the tables", Records(3), "71", "maxgen.sga",
                  "ne contient pas un nombre de générations de 1 à 70"},
-        BadFiles{"maxgen of a later run", Records(3), "5", "maxgen.sga",
-                 "annonce 5 générations, stockage.SGA en contient 3"},
-        BadFiles{"maxgen of an earlier run", Records(5), "3", "maxgen.sga",
-                 "annonce 3 générations, stockage.SGA en contient 5"}),
+        BadFiles{"more records than a run makes", Records(71), "3", "stockage.SGA",
+                 "contient plus de 70 générations"}),
     [](const ::testing::TestParamInfo<BadFiles>& info) {
       std::string name = info.param.what;
       for (char& c : name)
@@ -355,7 +423,7 @@ TEST_F(PlotRoad, RefusalReachesTheMenuAsAMessageBox) {
   optimiser::RunStatistics statistics;
   statistics.maxTable[1] = statistics.moyTable[1] = 1;
   optimiser::writeStatisticsFiles(statistics, 1);
-  platform::WriteTextFile(optimiser::kMaxgenFile, "2");
+  platform::WriteTextFile(optimiser::kMaxgenFile, "0");
   Keys("\r");
   toolkit::RunRoad([&] { optimiser::runOptimisation(state, RunRequest::PlotOnly); });
   const LoggedScreen box = ScreenShowing(Log(), "ERREUR");
@@ -363,7 +431,7 @@ TEST_F(PlotRoad, RefusalReachesTheMenuAsAMessageBox) {
   std::string text;
   for (const std::string& row : box) text += row + "\n";
   EXPECT_NE(text.find("Fichier : maxgen.sga"), std::string::npos) << text;
-  EXPECT_NE(text.find("Motif : annonce 2 générations, stockage.SGA en contient 1"),
+  EXPECT_NE(text.find("Motif : ne contient pas un nombre de générations de 1 à 70"),
             std::string::npos)
       << text;
 }

@@ -9,6 +9,7 @@
 #include "optimiser/ga/generation_report.h"
 #include "optimiser/ga/parameter_dialogue.h"
 #include "optimiser/ga/run_statistics.h"
+#include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/number_format.h"
 #include "platform/text_file.h"
@@ -42,7 +43,10 @@ class FakeGearObjective : public optimiser::GearObjective {
   }
   void recordBest(int) override {
     recorded.push_back(lastFile);
-    savedBefore.push_back(std::filesystem::exists(optimiser::kStatisticsText));
+    const bool saved = std::filesystem::exists(optimiser::kStatisticsText);
+    savedBefore.push_back(saved);
+    if (keepFirstSave && saved && firstSave.empty())
+      firstSave = FileBytes(optimiser::kStatisticsText);
   }
 
   std::vector<std::string> events;
@@ -53,6 +57,8 @@ class FakeGearObjective : public optimiser::GearObjective {
   int scores = 0;
   std::vector<std::string> recorded;
   std::vector<bool> savedBefore;  // stock.sga on disk when each best individual was recorded
+  bool keepFirstSave = false;
+  std::string firstSave;  // stock.sga as first found by a best individual, when kept
 };
 
 class OptimisationRun : public ScriptedConsole {
@@ -111,6 +117,40 @@ TEST_F(OptimisationRun, TestRunFromTitleToTheEndWait) {
   EXPECT_EQ(text.substr(text.rfind("~") + 1), state.statistics.bestStrings[3] + "\r\n");
   EXPECT_TRUE(std::filesystem::exists("meilleur.ind"));
   EXPECT_EQ(FileBytes("meilleur.ind"), "");
+}
+
+TEST_F(OptimisationRun, AttendedRunSavesItsStatisticsThenWaitsWithThePrompt) {
+  Keys("N\r4\r6\r3\rO\r");  // the user leaves at the end wait
+  EXPECT_THROW(optimiser::runOptimisation(state, RunRequest::TestRun), platform::InputEnded);
+
+  std::string expected;
+  for (int g = 1; g <= 3; ++g) expected += optimiser::statisticsLine(state.statistics, g);
+  EXPECT_EQ(FileBytes(optimiser::kStatisticsText), expected);
+  EXPECT_EQ(FileBytes(optimiser::kStatisticsRecords).size(), 48u);
+  EXPECT_EQ(Cells(22, 4, 45),
+            "              Meilleur individu  " + state.statistics.bestStrings[3]);
+  EXPECT_EQ(Cells(23, 4, 54), "                      retour chariot pour continuer");
+  EXPECT_EQ(AttrAt(26, 23), 0x1C) << "light red on blue";
+}
+
+TEST_F(OptimisationRun, SaveOnTheWayHoldsThisRunsGenerationsAndZeros) {
+  // A longer run first fills every table entry; the next run's save after its second
+  // generation must show none of them.
+  for (int run = 0; run < 2; ++run) {
+    FakeGearObjective gear;
+    state.gearObjective = &gear;
+    state.designMode = 1;
+    gear.keepFirstSave = run == 1;
+    std::filesystem::remove(optimiser::kStatisticsText);
+    Keys("O\r2\r30\r" + std::string(run == 0 ? "20" : "10") + "\rO\r");
+    optimiser::runOptimisation(state, RunRequest::GearRun);
+    if (run == 0) continue;
+    std::string expected;
+    for (int g = 1; g <= 2; ++g) expected += optimiser::statisticsLine(state.statistics, g);
+    for (int g = 3; g <= 10; ++g)
+      expected += "g" + std::to_string(g) + "~max 0.0000000000E+00~moy 0.0000000000E+00~\r\n";
+    EXPECT_EQ(gear.firstSave, expected);
+  }
 }
 
 TEST_F(OptimisationRun, DefaultAnswersReplayTheSameRun) {
@@ -185,14 +225,20 @@ TEST_F(OptimisationRun, StatisticsAreSavedOnceAfterAFifthOfTheGenerations) {
   }
 }
 
-TEST_F(OptimisationRun, PlotOnlyHandsOverToThePlotAndEmptiesTheBestIndividuals) {
-  platform::WriteTextFile("meilleur.ind", "old line\r\n");
+TEST_F(OptimisationRun, PlotOnlyHandsOverToThePlotAndWritesNoRunFile) {
+  const char* files[] = {"meilleur.ind", optimiser::kStatisticsText, optimiser::kStatisticsRecords,
+                         optimiser::kMaxgenFile};
+  for (const char* name : files)
+    platform::WriteTextFile(name, std::string("left by the run ") + name);
+  state.statistics.bestStrings[1] = "b:=101";
   int plots = 0;
-  state.plotConvergence = [&](OptimiserState& s) { plots += &s == &state; };
+  state.plotConvergence = [&](OptimiserState& s) {
+    plots += &s == &state;
+    EXPECT_EQ(s.statistics.bestStrings[1], "b:=101") << "the last run's tables kept for the plot";
+  };
   optimiser::runOptimisation(state, RunRequest::PlotOnly);
   EXPECT_EQ(plots, 1);
-  EXPECT_EQ(FileBytes("meilleur.ind"), "");
-  EXPECT_FALSE(std::filesystem::exists(optimiser::kMaxgenFile)) << "no parameters asked";
+  for (const char* name : files) EXPECT_EQ(FileBytes(name), std::string("left by the run ") + name);
 }
 
 TEST_F(OptimisationRun, PlotOnlyWithoutAPlotSaysSoAndWaits) {
@@ -244,6 +290,36 @@ TEST(GenerationReport, HeadingShowsTheGenerationSelectedFromThenTheNewOne) {
   EXPECT_EQ(platform::Utf8FromCp437(optimiser::generationHeading(1)), "Génération  0Génération  1");
   EXPECT_EQ(platform::Utf8FromCp437(optimiser::generationHeading(10)),
             "Génération  9Génération 10");
+}
+
+class GenerationReportLines : public OptimisationRun {};
+
+TEST_F(GenerationReportLines, EachMemberSelectedFromBeforeTheChildMadeInItsPlace) {
+  // 12345 is an exact half for the three digits of x:10, which round it up.
+  optimiser::Individual old;
+  for (int bit : {1, 4, 5, 6, 13, 14}) old.chromosome[bit] = true;
+  old.x = 12345;
+  old.fitness = 0.123456;
+  optimiser::Individual child;
+  child.chromosome[2] = true;
+  child.x = 2;
+  child.fitness = 0.5;
+  child.parent1 = 2;
+  child.parent2 = 1;
+  child.xsite = 9;
+  state.popsize = 2;
+  state.lchrom = 14;
+  state.maxgen = 1;
+  state.currentPopulation[1] = state.currentPopulation[2] = old;
+  state.nextPopulation[1] = state.nextPopulation[2] = child;
+  state.bestIndex = 1;
+  platform::ClearWindow();
+  optimiser::writeReport(state, 1);
+
+  // Below the title, the heading and the column header, which wraps at the window's edge.
+  EXPECT_EQ(Cells(8, 4, 78), " 1) 11000000111001 1.235E+04 0.1235      /" + std::string(33, ' '));
+  EXPECT_EQ(AttrAt(4, 8), 0x12) << "in green";
+  EXPECT_EQ(Cells(9, 4, 56), "   1) ( 2, 1)   9    00000000000010  2.000E+00 0.5000");
 }
 
 class InitialReport : public OptimisationRun {};
