@@ -1,6 +1,7 @@
 // Reading and writing the field-list data files.
 #include "gear/calc/field_list_file.h"
 
+#include "gear/calc/field_rules.h"
 #include "gear/calc/pui_file.h"
 #include "platform/number_format.h"
 #include "platform/number_reader.h"
@@ -12,10 +13,12 @@ void LoadFieldList(const std::string& file, std::span<const FileField> fields, G
   platform::NumberReader reader = platform::NumberReader::Open(file);
   reader.ExpectCount(static_cast<int>(fields.size()));
   for (const FileField& field : fields) {
+    const double value = reader.Real();
+    if (field.rule && !field.rule->accepts(value)) throw reader.RefusedValue(field.rule->message);
     if (field.real)
-      g.*field.real = reader.Real();
+      g.*field.real = value;
     else
-      g.Q = QualityGrade(reader.Real());
+      g.Q = QualityGrade(value);
   }
 }
 

@@ -17,167 +17,171 @@
 #include "toolkit/frames.h"
 #include "toolkit/numeric_entry.h"
 #include "toolkit/palette.h"
+#include "toolkit/prompts.h"
 
-namespace optimiser {
-namespace {
+    namespace optimiser {
+  namespace {
 
-constexpr const char* kBestFile = "meilleur.ind";
-constexpr const char* kListingFile = "meilleu.ind";
-constexpr std::uint8_t kGreen = 2;
+  constexpr const char* kBestFile = "meilleur.ind";
+  constexpr const char* kListingFile = "meilleu.ind";
+  constexpr std::uint8_t kGreen = 2;
 
-bool HasSecondShift(int designMode) { return designMode == 1 || designMode == 3; }
-bool HasMaterial(int designMode) { return designMode == 1 || designMode == 2; }
+  bool HasSecondShift(int designMode) { return designMode == 1 || designMode == 3; }
+  bool HasMaterial(int designMode) { return designMode == 1 || designMode == 2; }
 
-// The columns of a mode, in file order.
-std::vector<double ListedDesign::*> Columns(int designMode) {
-  std::vector<double ListedDesign::*> columns = {&ListedDesign::Z1, &ListedDesign::x1};
-  if (HasSecondShift(designMode)) columns.push_back(&ListedDesign::x2);
-  columns.push_back(&ListedDesign::mno);
-  if (HasMaterial(designMode)) columns.push_back(&ListedDesign::mat);
-  columns.push_back(&ListedDesign::K);
-  return columns;
-}
+  // The columns of a mode, in file order.
+  std::vector<double ListedDesign::*> Columns(int designMode) {
+    std::vector<double ListedDesign::*> columns = {&ListedDesign::Z1, &ListedDesign::x1};
+    if (HasSecondShift(designMode)) columns.push_back(&ListedDesign::x2);
+    columns.push_back(&ListedDesign::mno);
+    if (HasMaterial(designMode)) columns.push_back(&ListedDesign::mat);
+    columns.push_back(&ListedDesign::K);
+    return columns;
+  }
 
-ListedDesign FromGear(const gear::GearData& g) {
-  return {g.Z1, g.x1, g.x2, g.mno, g.sigHlim2, g.K};
-}
+  ListedDesign FromGear(const gear::GearData& g) {
+    return {g.Z1, g.x1, g.x2, g.mno, g.sigHlim2, g.K};
+  }
 
-// The line of the listing and of the printed listing (the record on the screen has other
-// spacing): "Z1  20.00   x1 0.10 ...".
-std::string ListedText(const ListedDesign& d, int designMode) {
-  using platform::FormatFixed;
-  std::string text = "Z1 " + FormatFixed(d.Z1, 3, 2) + "   x1 " + FormatFixed(d.x1, 2, 2);
-  if (HasSecondShift(designMode)) text += "   x2 " + FormatFixed(d.x2, 3, 2);
-  text += "   mno " + FormatFixed(d.mno, 2, 2);
-  if (HasMaterial(designMode)) text += "   mat " + FormatFixed(d.mat, 3, 2);
-  return text + "   k " + FormatFixed(d.K, 2, 2);
-}
+  // The line of the listing and of the printed listing (the record on the screen has other
+  // spacing): "Z1  20.00   x1 0.10 ...".
+  std::string ListedText(const ListedDesign& d, int designMode) {
+    using platform::FormatFixed;
+    std::string text = "Z1 " + FormatFixed(d.Z1, 3, 2) + "   x1 " + FormatFixed(d.x1, 2, 2);
+    if (HasSecondShift(designMode)) text += "   x2 " + FormatFixed(d.x2, 3, 2);
+    text += "   mno " + FormatFixed(d.mno, 2, 2);
+    if (HasMaterial(designMode)) text += "   mat " + FormatFixed(d.mat, 3, 2);
+    return text + "   k " + FormatFixed(d.K, 2, 2);
+  }
 
-void ShowRecord(const ListedDesign& d, int designMode) {
-  using platform::FormatFixed;
-  platform::WriteLine();
-  platform::WriteLine("                Meilleur Individu           ");
-  std::string text = "Z1 " + FormatFixed(d.Z1, 3, 2) + " x1 " + FormatFixed(d.x1, 2, 2);
-  if (HasSecondShift(designMode)) text += " x2 " + FormatFixed(d.x2, 2, 2);
-  text += " mno " + FormatFixed(d.mno, 2, 2);
-  if (HasMaterial(designMode)) text += " mat " + FormatFixed(d.mat, 3, 2);
-  platform::WriteLine(text + " k " + FormatFixed(d.K, 2, 2));
-}
-
-void CopyIntoGear(const ListedDesign& d, int designMode, gear::GearData& g) {
-  g.Z1 = d.Z1;
-  g.x1 = d.x1;
-  g.mno = d.mno;
-  g.K = d.K;
-  if (HasSecondShift(designMode)) g.x2 = d.x2;
-  if (HasMaterial(designMode)) g.sigHlim2 = d.mat;
-}
-
-// Asks the line number until it lies in 0..last; a line that is not a number asks again.
-int AskLineNumber(int last) {
-  for (;;) {
+  void ShowRecord(const ListedDesign& d, int designMode) {
+    using platform::FormatFixed;
     platform::WriteLine();
-    platform::Write("                              choix (0 pour terminer): ");
-    platform::TextColor(kGreen);
-    const toolkit::NumberWord answer = toolkit::ReadNumberLine();
-    platform::TextColor(toolkit::kWhite);
-    if (answer.kind == toolkit::NumberWord::Kind::Number && answer.value >= 0 &&
-        answer.value <= last && answer.value == static_cast<int>(answer.value))
-      return static_cast<int>(answer.value);
+    platform::WriteLine("                Meilleur Individu           ");
+    std::string text = "Z1 " + FormatFixed(d.Z1, 3, 2) + " x1 " + FormatFixed(d.x1, 2, 2);
+    if (HasSecondShift(designMode)) text += " x2 " + FormatFixed(d.x2, 2, 2);
+    text += " mno " + FormatFixed(d.mno, 2, 2);
+    if (HasMaterial(designMode)) text += " mat " + FormatFixed(d.mat, 3, 2);
+    platform::WriteLine(text + " k " + FormatFixed(d.K, 2, 2));
   }
-}
 
-const char* ListingTitle(int designMode, char scoreKind) {
-  static const char* const kTitles[3][2] = {
-      {"OPTIMISATION A ENTRAXE VARIABLE - FONCTION MULTIOBJECTIFS",
-       "OPTIMISATION A ENTRAXE VARIABLE - FONCTION DE PENALISATION"},
-      {"OPTIMISATION SANS VARIATION D'ENTRAXE - FONCTION MULTIOBJECTIFS",
-       "OPTIMISATION SANS VARIATION D'ENTRAXE - FONCTION DE PENALISATION"},
-      {"OPTIMISATION CHOIX DU MATERIAU - FONCTION MULTIOBJECTIFS",
-       "OPTIMISATION CHOIX DU MATERIAU - FONCTION DE PENALISATION"},
-  };
-  if (designMode < 1 || designMode > 3) return "AUCUNE OPTIMISATION D'ENGRENAGE A LISTER";
-  return kTitles[designMode - 1][IsMultiObjective(scoreKind) ? 0 : 1];
-}
-
-}  // namespace
-
-std::string bestLine(const gear::GearData& g) {
-  const ListedDesign d = FromGear(g);
-  std::string line;
-  for (double ListedDesign::*column : Columns(g.designMode)) {
-    if (!line.empty()) line += ' ';
-    line += platform::FormatExponent(d.*column, 17);
+  void CopyIntoGear(const ListedDesign& d, int designMode, gear::GearData& g) {
+    g.Z1 = d.Z1;
+    g.x1 = d.x1;
+    g.mno = d.mno;
+    g.K = d.K;
+    if (HasSecondShift(designMode)) g.x2 = d.x2;
+    if (HasMaterial(designMode)) g.sigHlim2 = d.mat;
   }
-  return line + "\r\n";
-}
 
-void recordBest(gear::GearData& g) {
-  decodeDesign(g, readChromosomeFile(g.designMode), Tables());
-  ShowRecord(FromGear(g), g.designMode);
-  platform::AppendTextFile(kBestFile, bestLine(g));
-}
-
-std::vector<ListedDesign> readBestFile(int designMode) {
-  const std::string text = platform::ReadTextFile(kBestFile);
-  std::vector<ListedDesign> designs;
-  std::istringstream lines(text);
-  std::string line;
-  while (std::getline(lines, line)) {
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    platform::NumberReader reader(kBestFile, line);
-    ListedDesign d;
-    for (double ListedDesign::*column : Columns(designMode)) d.*column = reader.Real();
-    designs.push_back(d);
-  }
-  return designs;
-}
-
-int chooseListed(gear::GearData& g) {
-  platform::ClearWindow();
-  const std::vector<ListedDesign> designs = readBestFile(g.designMode);
-  int n = 1;
-  for (const ListedDesign& d : designs) {
-    platform::TextColor(kGreen);
-    platform::Write(platform::FormatFixed(n, 3, 0));
-    platform::TextColor(toolkit::kWhite);
-    platform::WriteLine("  " + ListedText(d, g.designMode));
-    ++n;
-    if (n % 20 == 0) {
+  // Asks the line number until it lies in 0..last; a line that is not a number, or a number
+  // out of the list, is refused and asked again.
+  int AskLineNumber(int last) {
+    for (;;) {
       platform::WriteLine();
-      platform::TextColor(toolkit::kLightRed);
-      platform::Write("                        retour chariot pour continuer");
+      platform::Write("                              choix (0 pour terminer): ");
+      platform::TextColor(kGreen);
+      const std::optional<double> answer = toolkit::ReadNumberLine();
       platform::TextColor(toolkit::kWhite);
-      platform::ReadLine();
+      if (!answer) continue;
+      if (*answer >= 0 && *answer <= last && *answer == static_cast<int>(*answer))
+        return static_cast<int>(*answer);
+      toolkit::ShowRefusal(
+          platform::Cp437FromUtf8("Le choix doit être un entier de 0 à " + std::to_string(last)));
     }
   }
-  const int answer = AskLineNumber(n);
-  if (answer < 1 || answer >= n) return 0;
-  CopyIntoGear(designs[answer - 1], g.designMode, g);
-  return answer;
-}
 
-void reanalyseBest(gear::GearData& g, const std::function<void()>& showResults) {
-  g.RunMode = '0';
-  toolkit::OpenTitledScreen(true, "Meilleurs Individus");
-  while (chooseListed(g) != 0) {
-    showResults();
-    platform::SetWindow(2, 2, 80, 25);
-    toolkit::DrawFrame();
+  const char* ListingTitle(int designMode, char scoreKind) {
+    static const char* const kTitles[3][2] = {
+        {"OPTIMISATION A ENTRAXE VARIABLE - FONCTION MULTIOBJECTIFS",
+         "OPTIMISATION A ENTRAXE VARIABLE - FONCTION DE PENALISATION"},
+        {"OPTIMISATION SANS VARIATION D'ENTRAXE - FONCTION MULTIOBJECTIFS",
+         "OPTIMISATION SANS VARIATION D'ENTRAXE - FONCTION DE PENALISATION"},
+        {"OPTIMISATION CHOIX DU MATERIAU - FONCTION MULTIOBJECTIFS",
+         "OPTIMISATION CHOIX DU MATERIAU - FONCTION DE PENALISATION"},
+    };
+    if (designMode < 1 || designMode > 3) return "AUCUNE OPTIMISATION D'ENGRENAGE A LISTER";
+    return kTitles[designMode - 1][IsMultiObjective(scoreKind) ? 0 : 1];
+  }
+
+  }  // namespace
+
+  std::string bestLine(const gear::GearData& g) {
+    const ListedDesign d = FromGear(g);
+    std::string line;
+    for (double ListedDesign::*column : Columns(g.designMode)) {
+      if (!line.empty()) line += ' ';
+      line += platform::FormatExponent(d.*column, 17);
+    }
+    return line + "\r\n";
+  }
+
+  void recordBest(gear::GearData & g) {
+    decodeDesign(g, readChromosomeFile(g.designMode), Tables());
+    ShowRecord(FromGear(g), g.designMode);
+    platform::AppendTextFile(kBestFile, bestLine(g));
+  }
+
+  std::vector<ListedDesign> readBestFile(int designMode) {
+    const std::string text = platform::ReadTextFile(kBestFile);
+    std::vector<ListedDesign> designs;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+      if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+      platform::NumberReader reader(kBestFile, line);
+      ListedDesign d;
+      for (double ListedDesign::*column : Columns(designMode)) d.*column = reader.Real();
+      designs.push_back(d);
+    }
+    return designs;
+  }
+
+  int chooseListed(gear::GearData & g) {
     platform::ClearWindow();
-    toolkit::OpenTitledScreen(true, "Meilleurs Individus");
-    platform::SetWindow(4, 4, 78, 23);
+    const std::vector<ListedDesign> designs = readBestFile(g.designMode);
+    int n = 1;
+    for (const ListedDesign& d : designs) {
+      platform::TextColor(kGreen);
+      platform::Write(platform::FormatFixed(n, 3, 0));
+      platform::TextColor(toolkit::kWhite);
+      platform::WriteLine("  " + ListedText(d, g.designMode));
+      ++n;
+      if (n % 20 == 0) {
+        platform::WriteLine();
+        platform::TextColor(toolkit::kLightRed);
+        platform::Write("                        retour chariot pour continuer");
+        platform::TextColor(toolkit::kWhite);
+        platform::ReadLine();
+      }
+    }
+    const int answer = AskLineNumber(n);
+    if (answer < 1 || answer >= n) return 0;
+    CopyIntoGear(designs[answer - 1], g.designMode, g);
+    return answer;
   }
-}
 
-platform::PrintedTo printListing(int designMode, char scoreKind) {
-  std::string listing = std::string("\r\n") + ListingTitle(designMode, scoreKind) + "\r\n\r\n";
-  if (designMode >= 1 && designMode <= 3) {
-    for (const ListedDesign& d : readBestFile(designMode))
-      listing += ListedText(d, designMode) + "\r\n";
+  void reanalyseBest(gear::GearData & g, const std::function<void()>& showResults) {
+    g.RunMode = '0';
+    toolkit::OpenTitledScreen(true, "Meilleurs Individus");
+    while (chooseListed(g) != 0) {
+      showResults();
+      platform::SetWindow(2, 2, 80, 25);
+      toolkit::DrawFrame();
+      platform::ClearWindow();
+      toolkit::OpenTitledScreen(true, "Meilleurs Individus");
+      platform::SetWindow(4, 4, 78, 23);
+    }
   }
-  platform::WriteTextFile(kListingFile, listing);
-  return platform::PrintTextFile(kListingFile);
-}
+
+  platform::PrintedTo printListing(int designMode, char scoreKind) {
+    std::string listing = std::string("\r\n") + ListingTitle(designMode, scoreKind) + "\r\n\r\n";
+    if (designMode >= 1 && designMode <= 3) {
+      for (const ListedDesign& d : readBestFile(designMode))
+        listing += ListedText(d, designMode) + "\r\n";
+    }
+    platform::WriteTextFile(kListingFile, listing);
+    return platform::PrintTextFile(kListingFile);
+  }
 
 }  // namespace optimiser
