@@ -95,8 +95,8 @@ inline constexpr FieldRule kWeight{[](double w) { return w >= 0 && w <= 1e6; },
 // contact endurance limit, as a typed endurance limit of at most 1000 daN/mm2 gives them,
 // and the optimiser's material factor, a divisor of its score.
 inline constexpr FieldRule kPittingCoefficient{
-    [](double k) { return k > 0 && k <= 300; },
-    "Le coefficient de résistance à la pression doit être positif et au plus 300"};
+    [](double k) { return k > 0 && k <= 1000; },
+    "Le coefficient de résistance à la pression doit être positif et au plus 1000"};
 inline constexpr FieldRule kBendingStrength{
     [](double s) { return s > 0 && s <= 2.1 * kMaxEnduranceLimit; },
     "La résistance à la rupture doit être positive et au plus 2100 daN/mm2"};

@@ -41,7 +41,8 @@ std::vector<double> ReadTable(const std::string& name, const TableShape& shape) 
   while (static_cast<int>(cells.size()) < count && !reader.AtEnd()) {
     const int column = static_cast<int>(cells.size()) % shape.columns;
     const double value = reader.Real();
-    const FieldRule* rule = shape.column_rules[static_cast<std::size_t>(column)];
+    const auto c = static_cast<std::size_t>(column);
+    const FieldRule* rule = c < shape.column_rules.size() ? shape.column_rules[c] : nullptr;
     if (rule && !rule->accepts(value)) throw reader.RefusedValue(rule->message, column + 1);
     cells.push_back(value);
   }

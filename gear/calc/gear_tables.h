@@ -24,8 +24,8 @@ using MachineTable = std::array<std::array<double, kMachineClasses>, kMachineCla
 
 struct FieldRule;
 
-// The layout of a table file: rows of numbers, and the range of each column (nullptr for a
-// column the program does not check).
+// The layout of a table file: rows of numbers, and the range of each of its first four
+// columns (nullptr, and any further column, is not checked).
 struct TableShape {
   int rows;
   int columns;
