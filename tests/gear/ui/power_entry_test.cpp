@@ -12,6 +12,7 @@
 #include "platform/cp437.h"
 #include "platform/file_error.h"
 #include "tests/gear/entry_dialogue.h"
+#include "toolkit/dialogue_exit.h"
 
 namespace gear {
 namespace {
@@ -369,6 +370,33 @@ TEST_F(PowerEntryTest, ValuesOutsideTheTablesAndRulesAreRefusedWhereTyped) {
     EXPECT_EQ(ReadBytes("pui.don"), Fixture("pui_analyser.don")) << c.answer;
     EXPECT_EQ(g_.Ka, 1.85) << c.answer;
   }
+}
+
+// Escape at any prompt leaves the dialogue with pui.don as it was, whatever was typed
+// before; in the pager of the machine classes too.
+TEST_F(PowerEntryTest, EscapeAtAnyPromptLeavesTheFileAsItWas) {
+  const std::string pui = Fixture("pui_analyser.don");
+  for (int at = kMat1; at <= kConfirm; ++at) {
+    std::vector<std::string> pass = DefaultPass();
+    pass[kPtrans] = "12";
+    pass.resize(static_cast<std::size_t>(at) + 1);
+    pass.back() = "3\x1b";
+    std::string keys = KeysOf(pass);
+    keys.pop_back();  // no Enter after the Escape
+    Keys(keys);
+    EXPECT_THROW(PowerEntry(g_, toolkit::Program::Analyser), toolkit::DialogueLeft) << at;
+    EXPECT_EQ(ReadBytes("pui.don"), pui) << at;
+  }
+  std::string classes;
+  for (int line = 1; line <= 30; ++line) classes += "Classe " + std::to_string(line) + "\r\n";
+  WriteBytes("machine.don", classes);
+  std::vector<std::string> pass = DefaultPass();
+  pass.resize(kMenante);
+  Keys(KeysOf(pass) + "\x1b");
+  EXPECT_THROW(PowerEntry(g_, toolkit::Program::Analyser), toolkit::DialogueLeft);
+  EXPECT_TRUE(Logged("Classe 1\n")) << "the pager was showing";
+  EXPECT_EQ(LoggedRowsWith("Caractéristique de la machine menante"), 0);
+  EXPECT_EQ(ReadBytes("pui.don"), pui);
 }
 
 }  // namespace
