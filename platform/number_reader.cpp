@@ -46,10 +46,11 @@ std::string NumberReader::NextToken() {
   return token_;
 }
 
-FileError NumberReader::RefusedValue(std::string_view reason, int column) const {
-  std::string where = "ligne " + std::to_string(token_line_);
+FileError NumberReader::RefusedValue(const Place& place, std::string_view reason,
+                                     int column) const {
+  std::string where = "ligne " + std::to_string(place.line);
   if (column != 0) where += ", colonne " + std::to_string(column);
-  return FileError(file_, Cp437FromUtf8(where + ", valeur " + token_.substr(0, 20) + " : " +
+  return FileError(file_, Cp437FromUtf8(where + ", valeur " + place.text.substr(0, 20) + " : " +
                                         std::string(reason)));
 }
 

@@ -29,10 +29,16 @@ class NumberReader {
   // FileError ("fichier incomplet : 4 nombres sur 9"), so a file cut short is refused
   // rather than read with zeros.
   void ExpectCount(int count) { expected_ = count; }
-  // The refusal of the number read last, for a value out of its range: "ligne 6, valeur
+  // Where the number read last stands: its line and its text as written.
+  struct Place {
+    int line = 0;
+    std::string text;
+  };
+  Place LastPlace() const { return {token_line_, token_}; }
+  // The refusal of a number read, for a value out of its range: "ligne 6, valeur
   // 4.5000000000E+01 : <reason>", with ", colonne 2" after the line when column is not 0.
   // reason is UTF-8.
-  FileError RefusedValue(std::string_view reason, int column = 0) const;
+  FileError RefusedValue(const Place& place, std::string_view reason, int column = 0) const;
 
  private:
   std::string NextToken();

@@ -37,19 +37,24 @@ std::vector<double> ReadTable(const std::string& name, const TableShape& shape) 
   platform::NumberReader reader = platform::NumberReader::Open(name);
   const int count = shape.rows * shape.columns;
   std::vector<double> cells;
-  cells.reserve(static_cast<std::size_t>(count));
+  std::vector<platform::NumberReader::Place> places;
   while (static_cast<int>(cells.size()) < count && !reader.AtEnd()) {
-    const int column = static_cast<int>(cells.size()) % shape.columns;
-    const double value = reader.Real();
-    const auto c = static_cast<std::size_t>(column);
-    const FieldRule* rule = c < shape.column_rules.size() ? shape.column_rules[c] : nullptr;
-    if (rule && !rule->accepts(value)) throw reader.RefusedValue(rule->message, column + 1);
-    cells.push_back(value);
+    cells.push_back(reader.Real());
+    places.push_back(reader.LastPlace());
   }
   if (static_cast<int>(cells.size()) < count) {
     throw platform::FileError(
         name, platform::Cp437FromUtf8("table incomplète : " + std::to_string(cells.size()) +
                                       " nombres lus sur " + std::to_string(count)));
+  }
+  // The ranges once the whole table is read, so that a file cut short is told as such.
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const auto column = i % static_cast<std::size_t>(shape.columns);
+    const FieldRule* rule =
+        column < shape.column_rules.size() ? shape.column_rules[column] : nullptr;
+    if (rule && !rule->accepts(cells[i])) {
+      throw reader.RefusedValue(places[i], rule->message, static_cast<int>(column) + 1);
+    }
   }
   return cells;
 }

@@ -106,10 +106,19 @@ void AskPowerData(GearData& g, int designMode) {
 void LoadWeights(ObjectiveSettings& o) {
   platform::NumberReader reader = platform::NumberReader::Open(kWeightsFile);
   reader.ExpectCount(3);
-  for (double* w : {&o.w1, &o.w2, &o.w3}) {
-    *w = reader.Real();
-    if (!gear::kWeight.accepts(*w)) throw reader.RefusedValue(gear::kWeight.message);
+  double* const weights[] = {&o.w1, &o.w2, &o.w3};
+  std::array<double, 3> values;
+  std::array<platform::NumberReader::Place, 3> places;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    values[i] = reader.Real();
+    places[i] = reader.LastPlace();
   }
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (!gear::kWeight.accepts(values[i])) {
+      throw reader.RefusedValue(places[i], gear::kWeight.message);
+    }
+  }
+  for (std::size_t i = 0; i < values.size(); ++i) *weights[i] = values[i];
 }
 
 void SaveWeights(const ObjectiveSettings& o) {
