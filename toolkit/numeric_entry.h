@@ -21,8 +21,8 @@ struct ParsedReal {
 
 ParsedReal ParseReal(std::string_view text);
 
-// What a typed line holds. Blanks before the number are skipped; a line of blanks is Empty;
-// a line that does not begin with a digit, a point or a minus sign followed by digits is
+// What a typed line holds, read by ParseReal after the blanks that begin it: a line of
+// blanks is Empty; a line whose start holds no digit (abc, +5, a sign or a point alone) is
 // NotANumber; a number no real can hold is TooLarge.
 struct TypedNumber {
   enum class Kind { Empty, Number, NotANumber, TooLarge };
