@@ -5,6 +5,9 @@
 #include <sstream>
 
 #include "gear/calc/gear_tables.h"
+#include "gear/calc/geometry_checks.h"
+#include "gear/calc/rating_checks.h"
+#include "gear/ui/entry_prompts.h"
 #include "optimiser/design/design_decoding.h"
 #include "optimiser/design/design_score.h"
 #include "optimiser/design/optimiser_tables.h"
@@ -19,169 +22,197 @@
 #include "toolkit/palette.h"
 #include "toolkit/prompts.h"
 
-    namespace optimiser {
-  namespace {
+namespace optimiser {
+namespace {
 
-  constexpr const char* kBestFile = "meilleur.ind";
-  constexpr const char* kListingFile = "meilleu.ind";
-  constexpr std::uint8_t kGreen = 2;
+constexpr const char* kBestFile = "meilleur.ind";
+constexpr const char* kListingFile = "meilleu.ind";
+constexpr std::uint8_t kGreen = 2;
 
-  bool HasSecondShift(int designMode) { return designMode == 1 || designMode == 3; }
-  bool HasMaterial(int designMode) { return designMode == 1 || designMode == 2; }
+bool HasSecondShift(int designMode) { return designMode == 1 || designMode == 3; }
+bool HasMaterial(int designMode) { return designMode == 1 || designMode == 2; }
 
-  // The columns of a mode, in file order.
-  std::vector<double ListedDesign::*> Columns(int designMode) {
-    std::vector<double ListedDesign::*> columns = {&ListedDesign::Z1, &ListedDesign::x1};
-    if (HasSecondShift(designMode)) columns.push_back(&ListedDesign::x2);
-    columns.push_back(&ListedDesign::mno);
-    if (HasMaterial(designMode)) columns.push_back(&ListedDesign::mat);
-    columns.push_back(&ListedDesign::K);
-    return columns;
-  }
+// The columns of a mode, in file order.
+std::vector<double ListedDesign::*> Columns(int designMode) {
+  std::vector<double ListedDesign::*> columns = {&ListedDesign::Z1, &ListedDesign::x1};
+  if (HasSecondShift(designMode)) columns.push_back(&ListedDesign::x2);
+  columns.push_back(&ListedDesign::mno);
+  if (HasMaterial(designMode)) columns.push_back(&ListedDesign::mat);
+  columns.push_back(&ListedDesign::K);
+  return columns;
+}
 
-  ListedDesign FromGear(const gear::GearData& g) {
-    return {g.Z1, g.x1, g.x2, g.mno, g.sigHlim2, g.K};
-  }
+ListedDesign FromGear(const gear::GearData& g) {
+  return {g.Z1, g.x1, g.x2, g.mno, g.sigHlim2, g.K};
+}
 
-  // The line of the listing and of the printed listing (the record on the screen has other
-  // spacing): "Z1  20.00   x1 0.10 ...".
-  std::string ListedText(const ListedDesign& d, int designMode) {
-    using platform::FormatFixed;
-    std::string text = "Z1 " + FormatFixed(d.Z1, 3, 2) + "   x1 " + FormatFixed(d.x1, 2, 2);
-    if (HasSecondShift(designMode)) text += "   x2 " + FormatFixed(d.x2, 3, 2);
-    text += "   mno " + FormatFixed(d.mno, 2, 2);
-    if (HasMaterial(designMode)) text += "   mat " + FormatFixed(d.mat, 3, 2);
-    return text + "   k " + FormatFixed(d.K, 2, 2);
-  }
+// The line of the listing and of the printed listing (the record on the screen has other
+// spacing): "Z1  20.00   x1 0.10 ...".
+std::string ListedText(const ListedDesign& d, int designMode) {
+  using platform::FormatFixed;
+  std::string text = "Z1 " + FormatFixed(d.Z1, 3, 2) + "   x1 " + FormatFixed(d.x1, 2, 2);
+  if (HasSecondShift(designMode)) text += "   x2 " + FormatFixed(d.x2, 3, 2);
+  text += "   mno " + FormatFixed(d.mno, 2, 2);
+  if (HasMaterial(designMode)) text += "   mat " + FormatFixed(d.mat, 3, 2);
+  return text + "   k " + FormatFixed(d.K, 2, 2);
+}
 
-  void ShowRecord(const ListedDesign& d, int designMode) {
-    using platform::FormatFixed;
+void ShowRecord(const ListedDesign& d, int designMode) {
+  using platform::FormatFixed;
+  platform::WriteLine();
+  platform::WriteLine("                Meilleur Individu           ");
+  std::string text = "Z1 " + FormatFixed(d.Z1, 3, 2) + " x1 " + FormatFixed(d.x1, 2, 2);
+  if (HasSecondShift(designMode)) text += " x2 " + FormatFixed(d.x2, 2, 2);
+  text += " mno " + FormatFixed(d.mno, 2, 2);
+  if (HasMaterial(designMode)) text += " mat " + FormatFixed(d.mat, 3, 2);
+  platform::WriteLine(text + " k " + FormatFixed(d.K, 2, 2));
+}
+
+void CopyIntoGear(const ListedDesign& d, int designMode, gear::GearData& g) {
+  g.Z1 = d.Z1;
+  g.x1 = d.x1;
+  g.mno = d.mno;
+  g.K = d.K;
+  if (HasSecondShift(designMode)) g.x2 = d.x2;
+  if (HasMaterial(designMode)) g.sigHlim2 = d.mat;
+}
+
+// Asks the line number until it lies in 0..last; a line that is not a number, or a number
+// out of the list, is refused and asked again.
+int AskLineNumber(int last) {
+  for (;;) {
     platform::WriteLine();
-    platform::WriteLine("                Meilleur Individu           ");
-    std::string text = "Z1 " + FormatFixed(d.Z1, 3, 2) + " x1 " + FormatFixed(d.x1, 2, 2);
-    if (HasSecondShift(designMode)) text += " x2 " + FormatFixed(d.x2, 2, 2);
-    text += " mno " + FormatFixed(d.mno, 2, 2);
-    if (HasMaterial(designMode)) text += " mat " + FormatFixed(d.mat, 3, 2);
-    platform::WriteLine(text + " k " + FormatFixed(d.K, 2, 2));
+    platform::Write("                              choix (0 pour terminer): ");
+    platform::TextColor(kGreen);
+    const std::optional<double> answer = toolkit::ReadNumberLine();
+    platform::TextColor(toolkit::kWhite);
+    if (!answer) continue;
+    if (*answer >= 0 && *answer <= last && *answer == static_cast<int>(*answer))
+      return static_cast<int>(*answer);
+    toolkit::ShowRefusal(
+        platform::Cp437FromUtf8("Le choix doit être un entier de 0 à " + std::to_string(last)));
   }
+}
 
-  void CopyIntoGear(const ListedDesign& d, int designMode, gear::GearData& g) {
-    g.Z1 = d.Z1;
-    g.x1 = d.x1;
-    g.mno = d.mno;
-    g.K = d.K;
-    if (HasSecondShift(designMode)) g.x2 = d.x2;
-    if (HasMaterial(designMode)) g.sigHlim2 = d.mat;
+// The listed design's whole material, as its evaluation applied it: in modes 1 and 2 the
+// first row of mat_opt.don whose contact limit is the listed mat, in mode 3 the rows typed
+// for the run.
+std::optional<std::string> ApplyListedMaterial(gear::GearData& g) {
+  if (HasMaterial(g.designMode)) {
+    const std::optional<int> row = optMaterialRowOf(g.sigHlim2, Tables());
+    if (!row) return "Aucun matériau de mat_opt.don n'a la limite mat de cette ligne";
+    chooseOptMaterial(g, *row, Tables());
   }
+  applyMaterial(g, Tables(), gear::Materials());
+  return std::nullopt;
+}
 
-  // Asks the line number until it lies in 0..last; a line that is not a number, or a number
-  // out of the list, is refused and asked again.
-  int AskLineNumber(int last) {
-    for (;;) {
+// Why a chosen design cannot go to the pages, each of which must show every value: its
+// geometry out of range, a material the table does not hold, a result left undefined.
+std::optional<std::string> ReanalysisRefusal(gear::GearData& g) {
+  constexpr gear::CalcVariant kOptimiser = gear::CalcVariant::Optimiser;
+  const std::string geometry = gear::CheckGeometryInput(g, kOptimiser);
+  if (!geometry.empty()) return geometry;
+  if (auto material = ApplyListedMaterial(g)) return material;
+  return gear::RatingPassError(g, kOptimiser);
+}
+
+const char* ListingTitle(int designMode, char scoreKind) {
+  static const char* const kTitles[3][2] = {
+      {"OPTIMISATION A ENTRAXE VARIABLE - FONCTION MULTIOBJECTIFS",
+       "OPTIMISATION A ENTRAXE VARIABLE - FONCTION DE PENALISATION"},
+      {"OPTIMISATION SANS VARIATION D'ENTRAXE - FONCTION MULTIOBJECTIFS",
+       "OPTIMISATION SANS VARIATION D'ENTRAXE - FONCTION DE PENALISATION"},
+      {"OPTIMISATION CHOIX DU MATERIAU - FONCTION MULTIOBJECTIFS",
+       "OPTIMISATION CHOIX DU MATERIAU - FONCTION DE PENALISATION"},
+  };
+  if (designMode < 1 || designMode > 3) return "AUCUNE OPTIMISATION D'ENGRENAGE A LISTER";
+  return kTitles[designMode - 1][IsMultiObjective(scoreKind) ? 0 : 1];
+}
+
+}  // namespace
+
+std::string bestLine(const gear::GearData& g) {
+  const ListedDesign d = FromGear(g);
+  std::string line;
+  for (double ListedDesign::*column : Columns(g.designMode)) {
+    if (!line.empty()) line += ' ';
+    line += platform::FormatExponent(d.*column, 17);
+  }
+  return line + "\r\n";
+}
+
+void recordBest(gear::GearData& g) {
+  decodeDesign(g, readChromosomeFile(g.designMode), Tables());
+  ShowRecord(FromGear(g), g.designMode);
+  platform::AppendTextFile(kBestFile, bestLine(g));
+}
+
+std::vector<ListedDesign> readBestFile(int designMode) {
+  const std::string text = platform::ReadTextFile(kBestFile);
+  std::vector<ListedDesign> designs;
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    platform::NumberReader reader(kBestFile, line);
+    ListedDesign d;
+    for (double ListedDesign::*column : Columns(designMode)) d.*column = reader.Real();
+    designs.push_back(d);
+  }
+  return designs;
+}
+
+int chooseListed(gear::GearData& g) {
+  platform::ClearWindow();
+  const std::vector<ListedDesign> designs = readBestFile(g.designMode);
+  // Every wait, the pause and the choice alike, shows an empty line and its prompt under
+  // the lines written since the last wait: the window holds that many lines before one
+  // would scroll off unseen.
+  const int lines_per_wait = platform::Scr().WindowHeight() - 2;
+  int n = 1;
+  for (const ListedDesign& d : designs) {
+    if (n > 1 && (n - 1) % lines_per_wait == 0) {
       platform::WriteLine();
-      platform::Write("                              choix (0 pour terminer): ");
-      platform::TextColor(kGreen);
-      const std::optional<double> answer = toolkit::ReadNumberLine();
+      platform::TextColor(toolkit::kLightRed);
+      platform::Write("                        retour chariot pour continuer");
       platform::TextColor(toolkit::kWhite);
-      if (!answer) continue;
-      if (*answer >= 0 && *answer <= last && *answer == static_cast<int>(*answer))
-        return static_cast<int>(*answer);
-      toolkit::ShowRefusal(
-          platform::Cp437FromUtf8("Le choix doit être un entier de 0 à " + std::to_string(last)));
+      platform::ReadLine();
     }
+    platform::TextColor(kGreen);
+    platform::Write(platform::FormatFixed(n, 3, 0));
+    platform::TextColor(toolkit::kWhite);
+    platform::WriteLine("  " + ListedText(d, g.designMode));
+    ++n;
   }
+  const int answer = AskLineNumber(n);
+  if (answer < 1 || answer >= n) return 0;
+  CopyIntoGear(designs[answer - 1], g.designMode, g);
+  return answer;
+}
 
-  const char* ListingTitle(int designMode, char scoreKind) {
-    static const char* const kTitles[3][2] = {
-        {"OPTIMISATION A ENTRAXE VARIABLE - FONCTION MULTIOBJECTIFS",
-         "OPTIMISATION A ENTRAXE VARIABLE - FONCTION DE PENALISATION"},
-        {"OPTIMISATION SANS VARIATION D'ENTRAXE - FONCTION MULTIOBJECTIFS",
-         "OPTIMISATION SANS VARIATION D'ENTRAXE - FONCTION DE PENALISATION"},
-        {"OPTIMISATION CHOIX DU MATERIAU - FONCTION MULTIOBJECTIFS",
-         "OPTIMISATION CHOIX DU MATERIAU - FONCTION DE PENALISATION"},
-    };
-    if (designMode < 1 || designMode > 3) return "AUCUNE OPTIMISATION D'ENGRENAGE A LISTER";
-    return kTitles[designMode - 1][IsMultiObjective(scoreKind) ? 0 : 1];
-  }
-
-  }  // namespace
-
-  std::string bestLine(const gear::GearData& g) {
-    const ListedDesign d = FromGear(g);
-    std::string line;
-    for (double ListedDesign::*column : Columns(g.designMode)) {
-      if (!line.empty()) line += ' ';
-      line += platform::FormatExponent(d.*column, 17);
-    }
-    return line + "\r\n";
-  }
-
-  void recordBest(gear::GearData & g) {
-    decodeDesign(g, readChromosomeFile(g.designMode), Tables());
-    ShowRecord(FromGear(g), g.designMode);
-    platform::AppendTextFile(kBestFile, bestLine(g));
-  }
-
-  std::vector<ListedDesign> readBestFile(int designMode) {
-    const std::string text = platform::ReadTextFile(kBestFile);
-    std::vector<ListedDesign> designs;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-      if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-      platform::NumberReader reader(kBestFile, line);
-      ListedDesign d;
-      for (double ListedDesign::*column : Columns(designMode)) d.*column = reader.Real();
-      designs.push_back(d);
-    }
-    return designs;
-  }
-
-  int chooseListed(gear::GearData & g) {
+void reanalyseBest(gear::GearData& g, const std::function<void()>& showResults) {
+  g.RunMode = '0';
+  toolkit::OpenTitledScreen(true, "Meilleurs Individus");
+  while (chooseListed(g) != 0) {
+    if (gear::PassRefused(ReanalysisRefusal(g))) continue;
+    showResults();
+    platform::SetWindow(2, 2, 80, 25);
+    toolkit::DrawFrame();
     platform::ClearWindow();
-    const std::vector<ListedDesign> designs = readBestFile(g.designMode);
-    int n = 1;
-    for (const ListedDesign& d : designs) {
-      platform::TextColor(kGreen);
-      platform::Write(platform::FormatFixed(n, 3, 0));
-      platform::TextColor(toolkit::kWhite);
-      platform::WriteLine("  " + ListedText(d, g.designMode));
-      ++n;
-      if (n % 20 == 0) {
-        platform::WriteLine();
-        platform::TextColor(toolkit::kLightRed);
-        platform::Write("                        retour chariot pour continuer");
-        platform::TextColor(toolkit::kWhite);
-        platform::ReadLine();
-      }
-    }
-    const int answer = AskLineNumber(n);
-    if (answer < 1 || answer >= n) return 0;
-    CopyIntoGear(designs[answer - 1], g.designMode, g);
-    return answer;
-  }
-
-  void reanalyseBest(gear::GearData & g, const std::function<void()>& showResults) {
-    g.RunMode = '0';
     toolkit::OpenTitledScreen(true, "Meilleurs Individus");
-    while (chooseListed(g) != 0) {
-      showResults();
-      platform::SetWindow(2, 2, 80, 25);
-      toolkit::DrawFrame();
-      platform::ClearWindow();
-      toolkit::OpenTitledScreen(true, "Meilleurs Individus");
-      platform::SetWindow(4, 4, 78, 23);
-    }
+    platform::SetWindow(4, 4, 78, 23);
   }
+}
 
-  platform::PrintedTo printListing(int designMode, char scoreKind) {
-    std::string listing = std::string("\r\n") + ListingTitle(designMode, scoreKind) + "\r\n\r\n";
-    if (designMode >= 1 && designMode <= 3) {
-      for (const ListedDesign& d : readBestFile(designMode))
-        listing += ListedText(d, designMode) + "\r\n";
-    }
-    platform::WriteTextFile(kListingFile, listing);
-    return platform::PrintTextFile(kListingFile);
+platform::PrintedTo printListing(int designMode, char scoreKind) {
+  std::string listing = std::string("\r\n") + ListingTitle(designMode, scoreKind) + "\r\n\r\n";
+  if (designMode >= 1 && designMode <= 3) {
+    for (const ListedDesign& d : readBestFile(designMode))
+      listing += ListedText(d, designMode) + "\r\n";
   }
+  platform::WriteTextFile(kListingFile, listing);
+  return platform::PrintTextFile(kListingFile);
+}
 
 }  // namespace optimiser
