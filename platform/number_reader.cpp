@@ -34,11 +34,24 @@ int NumberReader::Missing() const {
 }
 
 std::string NumberReader::NextToken() {
-  while (pos_ < content_.size() && Blank(content_[pos_])) ++pos_;
+  while (pos_ < content_.size() && Blank(content_[pos_])) {
+    if (content_[pos_] == '\n') ++line_;
+    ++pos_;
+  }
   std::size_t start = pos_;
   while (pos_ < content_.size() && !Blank(content_[pos_])) ++pos_;
   ++count_;
-  return content_.substr(start, pos_ - start);
+  token_line_ = line_;
+  token_ = content_.substr(start, pos_ - start);
+  return token_;
+}
+
+FileError NumberReader::RefusedValue(const Place& place, std::string_view reason,
+                                     int column) const {
+  std::string where = "ligne " + std::to_string(place.line);
+  if (column != 0) where += ", colonne " + std::to_string(column);
+  return FileError(file_, Cp437FromUtf8(where + ", valeur " + place.text.substr(0, 20) + " : " +
+                                        std::string(reason)));
 }
 
 bool ParseNumberToken(const std::string& token, double& value) {

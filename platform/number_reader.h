@@ -3,6 +3,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "platform/file_error.h"
 
 namespace platform {
 
@@ -26,6 +29,16 @@ class NumberReader {
   // FileError ("fichier incomplet : 4 nombres sur 9"), so a file cut short is refused
   // rather than read with zeros.
   void ExpectCount(int count) { expected_ = count; }
+  // Where the number read last stands: its line and its text as written.
+  struct Place {
+    int line = 0;
+    std::string text;
+  };
+  Place LastPlace() const { return {token_line_, token_}; }
+  // The refusal of a number read, for a value out of its range: "ligne 6, valeur
+  // 4.5000000000E+01 : <reason>", with ", colonne 2" after the line when column is not 0.
+  // reason is UTF-8.
+  FileError RefusedValue(const Place& place, std::string_view reason, int column = 0) const;
 
  private:
   std::string NextToken();
@@ -35,6 +48,9 @@ class NumberReader {
   std::string file_;
   std::string content_;
   std::size_t pos_ = 0;
+  int line_ = 1;        // line of the text at pos_
+  int token_line_ = 0;  // line of the number read last
+  std::string token_;   // the number read last, as written
   int count_ = 0;
   int expected_ = 0;
 };

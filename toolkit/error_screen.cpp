@@ -10,6 +10,7 @@
 
 #include "platform/console.h"
 #include "platform/cp437.h"
+#include "toolkit/dialogue_exit.h"
 #include "toolkit/frames.h"
 
 namespace toolkit {
@@ -70,6 +71,8 @@ void RunRoad(const std::function<void()>& road) {
     road();
   } catch (const platform::FileError& error) {
     ShowFileError(error);
+  } catch (const DialogueLeft&) {
+    // Escape at a dialogue prompt: the menu that started the road comes back as it was.
   }
 }
 

@@ -12,7 +12,8 @@ namespace toolkit {
 // found it.
 void ShowFileError(const platform::FileError& error);
 
-// Runs a road of a menu; a file error ends the road with its message.
+// Runs a road of a menu; a file error ends the road with its message, and Escape at a
+// dialogue prompt (DialogueLeft) ends it without one.
 void RunRoad(const std::function<void()>& road);
 
 }  // namespace toolkit

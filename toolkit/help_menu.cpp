@@ -8,6 +8,7 @@
 #include "platform/cp437.h"
 #include "platform/text_file.h"
 #include "toolkit/bar_menu.h"
+#include "toolkit/dialogue_exit.h"
 #include "toolkit/error_screen.h"
 #include "toolkit/frames.h"
 #include "toolkit/palette.h"
@@ -77,7 +78,7 @@ std::string HelpTextAsCp437(const std::string& bytes) {
   return WithCarriageReturns(text);
 }
 
-void ShowTextFile(const std::string& name) {
+void ShowTextFile(const std::string& name, PageWait wait) {
   platform::ClearWindow();
   std::string text = HelpTextAsCp437(platform::ReadTextFile(name));
   int line = 1;
@@ -88,7 +89,11 @@ void ShowTextFile(const std::string& name) {
     if (line == kLinesPerScreen + 1) {
       line = 1;
       platform::WriteLine();
-      WaitForEnter();
+      if (wait == PageWait::EnterOrEscape) {
+        WaitForEnterInDialogue();
+      } else {
+        WaitForEnter();
+      }
       platform::ClearWindow();
     }
     platform::Con().Changed();

@@ -6,7 +6,10 @@
 namespace toolkit {
 
 // Shows a text file in the active window, 19 lines a screen.
-void ShowTextFile(const std::string& name);
+// How the pager waits between pages: for Enter, or, in a dialogue, for Enter with Escape
+// leaving the dialogue (toolkit::DialogueLeft).
+enum class PageWait { Enter, EnterOrEscape };
+void ShowTextFile(const std::string& name, PageWait wait = PageWait::Enter);
 // Shows one help file, then asks whether to show it again.
 void HelpLoop(const std::string& name);
 // The "AIDE" menu; returns when "Quitter" is chosen.

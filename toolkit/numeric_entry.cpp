@@ -1,14 +1,13 @@
-// Typed numbers: the decimal reader and the entry with a default.
+// Typed numbers: the decimal reader, the entry with a default, and the reading of a line.
 #include "toolkit/numeric_entry.h"
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/number_format.h"
-#include "platform/number_reader.h"
+#include "toolkit/dialogue_exit.h"
 #include "toolkit/prompts.h"
 
 namespace toolkit {
@@ -22,12 +21,31 @@ std::string Shortest(double v) {
   return std::string(buffer, result.ptr);
 }
 
-// A word written like a number whose value no real can hold ("1e400").
-bool TooLargeForAReal(const std::string& word) {
-  if (word.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
-  char* end = nullptr;
-  const double value = std::strtod(word.c_str(), &end);
-  return end == word.c_str() + word.size() && std::isinf(value);
+std::string_view WithoutLeadingBlanks(std::string_view line) {
+  const std::size_t start = line.find_first_not_of(" \t");
+  return start == std::string_view::npos ? std::string_view() : line.substr(start);
+}
+
+// The number read from a line, after its notice when other characters follow it; nothing
+// after the refusal of a line that holds no usable number. Empty lines give nothing and
+// set empty.
+std::optional<double> ReadAnswer(const std::string& line, bool& empty) {
+  const TypedNumber typed = ReadTypedNumber(line);
+  empty = typed.kind == TypedNumber::Kind::Empty;
+  switch (typed.kind) {
+    case TypedNumber::Kind::Empty:
+      return std::nullopt;
+    case TypedNumber::Kind::NotANumber:
+      ShowRefusal(kNotANumber);
+      return std::nullopt;
+    case TypedNumber::Kind::TooLarge:
+      ShowRefusal(kTooLarge);
+      return std::nullopt;
+    case TypedNumber::Kind::Number:
+      break;
+  }
+  if (const auto note = NumberReadNote(line)) ShowRefusal(*note);
+  return typed.value;
 }
 
 }  // namespace
@@ -53,15 +71,29 @@ ParsedReal ParseReal(std::string_view text) {
   return ParsedReal{p == 0, (integer_part + fraction) * sign, p};
 }
 
+TypedNumber ReadTypedNumber(std::string_view line) {
+  const std::string_view text = WithoutLeadingBlanks(line);
+  if (text.empty()) return {};
+  const ParsedReal parsed = ParseReal(text);
+  // A minus sign or a point alone takes characters but holds no digit: no number either.
+  if (text.substr(0, parsed.end).find_first_of("0123456789") == std::string_view::npos) {
+    return {TypedNumber::Kind::NotANumber};
+  }
+  // Hundreds of digits overflow the real: such a value would come back as the next default
+  // and could not be written to a data file.
+  if (!std::isfinite(parsed.number)) return {TypedNumber::Kind::TooLarge};
+  return {TypedNumber::Kind::Number, parsed.number};
+}
+
 std::optional<std::string> NumberReadNote(std::string_view line) {
-  const ParsedReal parsed = ParseReal(line);
-  if (parsed.empty) return std::nullopt;
-  const std::string_view rest = line.substr(parsed.end);
+  const std::string_view text = WithoutLeadingBlanks(line);
+  const TypedNumber typed = ReadTypedNumber(text);
+  if (typed.kind != TypedNumber::Kind::Number) return std::nullopt;
+  const std::string_view rest = text.substr(ParseReal(text).end);
   if (rest.find_first_not_of(" \t") == std::string_view::npos) return std::nullopt;
-  std::string note = "Nombre lu : " + Shortest(parsed.number);
   // French users type a decimal comma, which ends the number.
-  if (rest.front() == ',') note += platform::Cp437FromUtf8(" - le séparateur décimal est le point");
-  return note;
+  return "Nombre lu : " + Shortest(typed.value) +
+         platform::Cp437FromUtf8(" - le séparateur décimal est le point");
 }
 
 void AskReal(std::string_view label, int width, int decimals, double& value) {
@@ -70,36 +102,26 @@ void AskReal(std::string_view label, int width, int decimals, double& value) {
     platform::Write("(");
     platform::Write(platform::FormatFixed(value, width, decimals));
     platform::Write("): ");
-    const std::string line = platform::ReadLine();
-    const ParsedReal parsed = ParseReal(line);
-    if (parsed.empty) return;
-    // Hundreds of digits overflow the real: such a value would come back as the next
-    // default and could not be written to a data file, so it is refused here.
-    if (std::isfinite(parsed.number)) {
-      value = parsed.number;
-      if (const auto note = NumberReadNote(line)) ShowRefusal(*note);
+    bool empty = false;
+    const std::optional<double> typed = ReadAnswer(ReadDialogueLine(), empty);
+    if (empty) return;
+    if (typed) {
+      value = *typed;
       return;
     }
-    ShowRefusal(kTooLarge);
   }
 }
 
-NumberWord ReadNumberLine() {
+std::optional<double> ReadNumberLine() {
   for (;;) {
-    const std::string line = platform::ReadLine();
-    const std::size_t start = line.find_first_not_of(" \t");
-    if (start == std::string::npos) continue;
-    const std::size_t end = line.find_first_of(" \t", start);
-    const std::string word = line.substr(start, end - start);
-    double value;
-    if (platform::ParseNumberToken(word, value)) return {NumberWord::Kind::Number, value};
-    if (TooLargeForAReal(word)) return {NumberWord::Kind::TooLarge};
-    return {NumberWord::Kind::NotANumber};
+    bool empty = false;
+    const std::optional<double> typed = ReadAnswer(ReadDialogueLine(), empty);
+    if (!empty) return typed;
   }
 }
 
 char ReadAnswerChar() {
-  std::string line = platform::ReadLine();
+  const std::string line = ReadDialogueLine();
   return line.empty() ? '\0' : line[0];
 }
 

@@ -22,10 +22,14 @@ void WaitForSpace(int row) {
   platform::ClearToEndOfLine();
 }
 
-void WaitForEnter() {
+void WriteEnterPrompt() {
   platform::TextColor(kLightRed);
   platform::Write("                      retour chariot pour continuer");
   platform::TextColor(kWhite);
+}
+
+void WaitForEnter() {
+  WriteEnterPrompt();
   platform::ReadLine();
 }
 

@@ -6,8 +6,10 @@
 namespace toolkit {
 
 void WaitForSpace(int row);
-// At the cursor: the light red "retour chariot pour continuer", then white again, and a
-// line read from the keyboard (what is typed is echoed and discarded).
+// At the cursor: the light red "retour chariot pour continuer", then white again.
+void WriteEnterPrompt();
+// WriteEnterPrompt, then a line read from the keyboard (what is typed is echoed and
+// discarded).
 void WaitForEnter();
 bool AskYesNo();
 // One line in light red at the cursor (code page 437), then the colour it found.

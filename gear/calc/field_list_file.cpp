@@ -1,6 +1,9 @@
 // Reading and writing the field-list data files.
 #include "gear/calc/field_list_file.h"
 
+#include <vector>
+
+#include "gear/calc/field_rules.h"
 #include "gear/calc/pui_file.h"
 #include "platform/number_format.h"
 #include "platform/number_reader.h"
@@ -11,11 +14,22 @@ namespace gear {
 void LoadFieldList(const std::string& file, std::span<const FileField> fields, GearData& g) {
   platform::NumberReader reader = platform::NumberReader::Open(file);
   reader.ExpectCount(static_cast<int>(fields.size()));
-  for (const FileField& field : fields) {
-    if (field.real)
-      g.*field.real = reader.Real();
+  std::vector<double> values;
+  std::vector<platform::NumberReader::Place> places;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    values.push_back(reader.Real());
+    places.push_back(reader.LastPlace());
+  }
+  // The ranges once every number is read, so that a file cut short is told as such.
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const FieldRule* rule = fields[i].rule;
+    if (rule && !rule->accepts(values[i])) throw reader.RefusedValue(places[i], rule->message);
+  }
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (fields[i].real)
+      g.*fields[i].real = values[i];
     else
-      g.Q = QualityGrade(reader.Real());
+      g.Q = QualityGrade(values[i]);
   }
 }
 

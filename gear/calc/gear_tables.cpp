@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "gear/calc/field_rules.h"
 #include "gear/calc/gear_math.h"
 #include "platform/cp437.h"
 #include "platform/file_error.h"
@@ -12,10 +13,13 @@
 namespace gear {
 namespace {
 
-// Pitting strength coefficient, bending strength and endurance limit must be positive; the
-// material factor is the optimiser's and not checked here.
-constexpr TableShape kMaterialShape{kMaterialRows, 4, 0b0111};
-constexpr TableShape kMachineShape{kMachineClasses, kMachineClasses, 0b111};
+// The material factor is the optimiser's and not checked here.
+constexpr TableShape kMaterialShape{
+    kMaterialRows, 4, {&kPittingCoefficient, &kBendingStrength, &kEnduranceLimit, nullptr}};
+constexpr TableShape kMachineShape{
+    kMachineClasses,
+    kMachineClasses,
+    {&kApplicationFactor, &kApplicationFactor, &kApplicationFactor, nullptr}};
 
 }  // namespace
 
@@ -33,21 +37,23 @@ std::vector<double> ReadTable(const std::string& name, const TableShape& shape) 
   platform::NumberReader reader = platform::NumberReader::Open(name);
   const int count = shape.rows * shape.columns;
   std::vector<double> cells;
-  cells.reserve(static_cast<std::size_t>(count));
-  while (static_cast<int>(cells.size()) < count && !reader.AtEnd()) cells.push_back(reader.Real());
+  std::vector<platform::NumberReader::Place> places;
+  while (static_cast<int>(cells.size()) < count && !reader.AtEnd()) {
+    cells.push_back(reader.Real());
+    places.push_back(reader.LastPlace());
+  }
   if (static_cast<int>(cells.size()) < count) {
     throw platform::FileError(
         name, platform::Cp437FromUtf8("table incomplète : " + std::to_string(cells.size()) +
                                       " nombres lus sur " + std::to_string(count)));
   }
-  for (int i = 0; i < count; ++i) {
-    const int column = i % shape.columns;
-    // Written so that a value that is not a number is refused as well.
-    if ((shape.positive_columns >> column & 1) && !(cells[static_cast<std::size_t>(i)] > 0)) {
-      throw platform::FileError(
-          name, platform::Cp437FromUtf8("valeur nulle ou négative : ligne " +
-                                        std::to_string(i / shape.columns + 1) + ", colonne " +
-                                        std::to_string(column + 1)));
+  // The ranges once the whole table is read, so that a file cut short is told as such.
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const auto column = i % static_cast<std::size_t>(shape.columns);
+    const FieldRule* rule =
+        column < shape.column_rules.size() ? shape.column_rules[column] : nullptr;
+    if (rule && !rule->accepts(cells[i])) {
+      throw reader.RefusedValue(places[i], rule->message, static_cast<int>(column) + 1);
     }
   }
   return cells;

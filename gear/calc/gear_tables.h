@@ -22,27 +22,29 @@ using MaterialTable = std::array<std::array<double, 4>, kMaterialRows>;
 // from 1 (uniform) to 3 (heavy shocks).
 using MachineTable = std::array<std::array<double, kMachineClasses>, kMachineClasses>;
 
-// The layout of a table file: rows of numbers, and the columns that hold limits or factors
-// which must be positive (bit c - 1 for column c).
+struct FieldRule;
+
+// The layout of a table file: rows of numbers, and the range of each of its first four
+// columns (nullptr, and any further column, is not checked).
 struct TableShape {
   int rows;
   int columns;
-  unsigned positive_columns;
+  std::array<const FieldRule*, 4> column_rules;
 };
 
 // Reads the rows × columns numbers of a table file of the current directory, row after row
 // in any layout. A file with fewer numbers ("table incomplète : 17 nombres lus sur 128") or
-// with a value at or below zero in a positive column ("valeur nulle ou négative : ligne 3,
-// colonne 2") is refused: there are no built-in tables to fall back on. Throws
-// platform::FileError.
+// with a value out of its column's range ("ligne 3, colonne 2, valeur 0 : La résistance à
+// la rupture doit être positive et au plus 2100 daN/mm2") is refused: there are no
+// built-in tables to fall back on. Throws platform::FileError.
 std::vector<double> ReadTable(const std::string& name, const TableShape& shape);
 
 // The program's tables, as last loaded.
 MaterialTable& Materials();
 MachineTable& Machines();
 
-// Reads materiau.don (128 numbers, row after row; the first three columns positive) into
-// Materials(). Throws platform::FileError.
+// Reads materiau.don (128 numbers, row after row; the first three columns within the ranges of
+// field_rules.h) into Materials(). Throws platform::FileError.
 void LoadMaterialTable();
 // Reads machine.ini (9 positive numbers, row after row) into Machines(). Throws
 // platform::FileError.

@@ -2,41 +2,40 @@
 #include "gear/calc/geo_file.h"
 
 #include <array>
-#include <string>
 
-#include "platform/number_format.h"
-#include "platform/number_reader.h"
-#include "platform/text_file.h"
+#include "gear/calc/field_list_file.h"
+#include "gear/calc/field_rules.h"
 
 namespace gear {
 namespace {
 
 constexpr const char* kGeoFile = "geo.don";
 
-std::array<double GearData::*, 9> GeoFields(CalcVariant program) {
-  return {&GearData::Z1,    WheelField(program), &GearData::x1, &GearData::x2, &GearData::mno,
-          &GearData::alpha, &GearData::beta,     &GearData::K,  &GearData::N1};
+std::array<FileField, 9> GeoFields(CalcVariant program) {
+  return {{{&GearData::Z1, &kTeeth},
+           {WheelFileField(program)},
+           {&GearData::x1, &kShift},
+           {&GearData::x2, &kShift},
+           {&GearData::mno, &kModule},
+           {&GearData::alpha, &kPressureAngle},
+           {&GearData::beta, &kHelixAngle},
+           {&GearData::K, &kWidth},
+           {&GearData::N1, &kSpeed}}};
 }
 
 }  // namespace
 
-double GearData::*WheelField(CalcVariant program) {
-  return program == CalcVariant::Analyser ? &GearData::Z2 : &GearData::u;
+FileField WheelFileField(CalcVariant program) {
+  return program == CalcVariant::Analyser ? FileField{&GearData::Z2, &kTeeth}
+                                          : FileField{&GearData::u, &kRatio};
 }
 
 void LoadGeoFile(GearData& g, CalcVariant program) {
-  platform::NumberReader reader = platform::NumberReader::Open(kGeoFile);
-  const auto fields = GeoFields(program);
-  reader.ExpectCount(static_cast<int>(fields.size()));
-  for (double GearData::*field : fields) g.*field = reader.Real();
+  LoadFieldList(kGeoFile, GeoFields(program), g);
 }
 
 void SaveGeoFile(const GearData& g, CalcVariant program) {
-  std::string text;
-  for (double GearData::*field : GeoFields(program)) {
-    text += platform::FormatExponent(g.*field, 17) + "\r\n";
-  }
-  platform::WriteTextFile(kGeoFile, text);
+  SaveFieldList(kGeoFile, GeoFields(program), g);
 }
 
 }  // namespace gear

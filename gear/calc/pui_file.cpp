@@ -4,6 +4,7 @@
 #include <array>
 
 #include "gear/calc/field_list_file.h"
+#include "gear/calc/field_rules.h"
 #include "gear/calc/gear_math.h"
 #include "gear/calc/geo_file.h"
 
@@ -14,26 +15,26 @@ constexpr const char* kPuiFile = "pui.don";
 
 // Ptrans and Csecu have no line end after them: they share the third line with Z1.
 std::array<FileField, 20> PuiFields(CalcVariant program) {
-  return {{{&GearData::indicechlim1},
-           {&GearData::indicechlim2},
-           {&GearData::Ptrans, false},
-           {&GearData::Csecu, false},
-           {&GearData::Z1},
-           {WheelField(program)},
-           {&GearData::x1},
-           {&GearData::x2},
-           {&GearData::mno},
-           {&GearData::alpha},
-           {&GearData::beta},
-           {&GearData::K},
-           {&GearData::N1},
-           {&GearData::H},
-           {&GearData::Rtm},
-           {&GearData::HBroue},
-           {&GearData::Fiab},
-           {nullptr},
-           {&GearData::visc50},
-           {&GearData::visc40}}};
+  return {{{&GearData::indicechlim1, &kMaterialIndex},
+           {&GearData::indicechlim2, &kMaterialIndex},
+           {&GearData::Ptrans, &kPower, false},
+           {&GearData::Csecu, &kSafety, false},
+           {&GearData::Z1, &kTeeth},
+           {WheelFileField(program)},
+           {&GearData::x1, &kShift},
+           {&GearData::x2, &kShift},
+           {&GearData::mno, &kModule},
+           {&GearData::alpha, &kPressureAngle},
+           {&GearData::beta, &kHelixAngle},
+           {&GearData::K, &kWidth},
+           {&GearData::N1, &kSpeed},
+           {&GearData::H, &kLife},
+           {&GearData::Rtm, &kRoughness},
+           {&GearData::HBroue, &kHardness},
+           {&GearData::Fiab, &kReliability},
+           {nullptr, &kQuality},
+           {&GearData::visc50, &kViscosity},
+           {&GearData::visc40, &kViscosity}}};
 }
 
 }  // namespace

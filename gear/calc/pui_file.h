@@ -15,8 +15,8 @@ std::uint8_t QualityGrade(double quality);
 
 // Reads the twenty numbers of pui.don: indicechlim1, indicechlim2, Ptrans, Csecu, Z1, the
 // wheel field (Z2 or u), x1, x2, mno, alpha, beta, K, N1, H, Rtm, HBroue, Fiab, Q (read as
-// a real, then QualityGrade), visc50, visc40. Every value comes back as the default of its
-// question, where the dialogue's rules refuse it as if typed. Throws platform::FileError.
+// a real, then QualityGrade), visc50, visc40. A value out of the range its question accepts
+// is refused with the file's line. Throws platform::FileError.
 void LoadPuiFile(GearData& g, CalcVariant program);
 
 // Writes them on 18 lines in the exponent notation of width 17: Ptrans, Csecu and Z1 run

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "gear/calc/field_rules.h"
 #include "gear/calc/gear_tables.h"
 #include "gear/ui/entry_prompts.h"
 #include "platform/cp437.h"
@@ -30,10 +31,6 @@ constexpr GearMaterial kGears[] = {
      &GearData::sigFE2, "Limite d'endurance à la pression (daN/mm2) (roue): ",
      "Limite d'endurance à la rupture (roue): "},
 };
-
-constexpr FieldRule kEnduranceLimit{
-    [](double v) { return v > 0 && v <= kMaxEnduranceLimit; },
-    "La limite d'endurance doit être positive et au plus 1000 daN/mm2"};
 
 void TypedLimits(GearData& g, const GearMaterial& m) {
   g.*m.sigHlim = AskNumber(platform::Cp437FromUtf8(m.pressure_label), kEnduranceLimit);

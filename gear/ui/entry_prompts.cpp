@@ -3,6 +3,7 @@
 
 #include "platform/console.h"
 #include "platform/cp437.h"
+#include "toolkit/dialogue_exit.h"
 #include "toolkit/numeric_entry.h"
 #include "toolkit/palette.h"
 #include "toolkit/prompts.h"
@@ -26,25 +27,10 @@ void ShowRefusal(std::string_view message) {
   toolkit::ShowRefusal(platform::Cp437FromUtf8(message));
 }
 
-std::optional<double> ReadTypedNumber(std::string_view not_a_number) {
-  const toolkit::NumberWord word = toolkit::ReadNumberLine();
-  switch (word.kind) {
-    case toolkit::NumberWord::Kind::Number:
-      return word.value;
-    case toolkit::NumberWord::Kind::TooLarge:
-      toolkit::ShowRefusal(toolkit::kTooLarge);
-      return std::nullopt;
-    case toolkit::NumberWord::Kind::NotANumber:
-      break;
-  }
-  ShowRefusal(not_a_number);
-  return std::nullopt;
-}
-
 double AskNumber(std::string_view label, const FieldRule& rule) {
   for (;;) {
     platform::Write(label);
-    const std::optional<double> typed = ReadTypedNumber(rule.message);
+    const std::optional<double> typed = toolkit::ReadNumberLine();
     if (!typed) continue;
     if (rule.accepts(*typed)) return *typed;
     ShowRefusal(rule.message);
@@ -55,7 +41,7 @@ bool PassRefused(const std::optional<std::string>& message) {
   if (!message) return false;
   platform::WriteLine();
   ShowRefusal(*message);
-  toolkit::WaitForEnter();
+  toolkit::WaitForEnterInDialogue();
   return true;
 }
 

@@ -7,15 +7,16 @@
 #include <string_view>
 #include <utility>
 
+#include "gear/calc/field_rules.h"
 #include "gear/calc/geo_file.h"
 #include "gear/calc/geometry_checks.h"
 #include "gear/calc/shift_proposal.h"
 #include "gear/ui/entry_prompts.h"
-#include "gear/ui/field_rules.h"
 #include "gear/ui/program_variant.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/number_format.h"
+#include "toolkit/dialogue_exit.h"
 #include "toolkit/numeric_entry.h"
 
 namespace gear {
@@ -73,7 +74,7 @@ double AskCentreDistance(const GearData& g, const DialogueTexts& texts) {
   for (;;) {
     platform::Write("Entraxe à atteindre en mm (> mno*(z1+z2)/2): "_cp);
     platform::Write(Cp(texts.centre_distance_note));
-    const std::optional<double> entraxe = ReadTypedNumber("L'entraxe doit être un nombre");
+    const std::optional<double> entraxe = toolkit::ReadNumberLine();
     if (!entraxe) continue;
     if (!(g.mno * (g.Z1 + g.Z2) / 2 < *entraxe)) continue;
     const std::string error = CheckCentreDistance(g, *entraxe);
@@ -90,7 +91,7 @@ void ShowShiftProposal(const GearData& g, const DialogueTexts& texts) {
   const ShiftProposal proposal = ProposeShifts(g, sumx);
   platform::WriteLine(Cp(texts.proposal) + platform::FormatFixed(proposal.x1, 1, 3));
   platform::WriteLine("                x2=" + platform::FormatFixed(proposal.x2, 1, 3));
-  platform::ReadLine();
+  toolkit::ReadDialogueLine();
 }
 
 }  // namespace

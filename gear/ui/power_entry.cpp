@@ -2,10 +2,10 @@
 // steel and tooth types, and the application factor.
 #include "gear/ui/power_entry.h"
 
+#include "gear/calc/field_rules.h"
 #include "gear/calc/pui_file.h"
 #include "gear/calc/rating_checks.h"
 #include "gear/ui/entry_prompts.h"
-#include "gear/ui/field_rules.h"
 #include "gear/ui/geometry_entry.h"
 #include "gear/ui/power_questions.h"
 #include "gear/ui/program_variant.h"
@@ -23,7 +23,7 @@ void PowerEntry(GearData& g, toolkit::Program program) {
     AskField("Coefficient du sécurité : "_cp, 1, 1, g.Csecu, kSafety);
     AskGeometryFields(g, program, GeometryDialogue::Power);
     AskServiceConditions(g);
-    AskMachines(g);
+    AskMachines(g, ChoiceSpacing::EmptyLineAfter);
     // Inputs that leave a result of the pages undefined (a chart read below its range, a
     // contact ratio of four or more) are only known once the whole pass is typed.
   } while (PassRefused(RatingPassError(g, VariantOf(program))) || !Confirmed());

@@ -11,11 +11,11 @@
 #include <string_view>
 #include <system_error>
 
+#include "gear/calc/field_rules.h"
 #include "gear/calc/gear_tables.h"
 #include "gear/calc/pui_file.h"
 #include "gear/ui/endurance_limits.h"
 #include "gear/ui/entry_prompts.h"
-#include "gear/ui/field_rules.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/text_file.h"
@@ -75,7 +75,7 @@ char AskChoiceChar(const ChoiceQuestion& question) {
 int AskMachineClass(const ChoiceQuestion& question) {
   for (;;) {
     WriteQuestion(question);
-    const std::optional<double> answer = ReadTypedNumber(kMachineChoice);
+    const std::optional<double> answer = toolkit::ReadNumberLine();
     if (!answer) continue;
     if (IsMachineClass(*answer)) return static_cast<int>(*answer);
     ShowRefusal(kMachineChoice);
@@ -90,7 +90,7 @@ void ShowDescription(const char* name, std::string_view unread) {
   const std::string path = platform::ResolveReadName(name);
   std::error_code error;
   if (std::filesystem::is_regular_file(path, error) && std::ifstream(path).good()) {
-    toolkit::ShowTextFile(name);
+    toolkit::ShowTextFile(name, toolkit::PageWait::EnterOrEscape);
     return;
   }
   platform::ClearWindow();
@@ -123,15 +123,18 @@ void AskServiceConditions(GearData& g) {
   }
 }
 
-void AskMachines(GearData& g) {
+void AskMachines(GearData& g, ChoiceSpacing spacing) {
+  auto space = [spacing] {
+    if (spacing == ChoiceSpacing::EmptyLineAfter) platform::WriteLine();
+  };
   g.typeacier = AskChoiceChar(kSteel);
-  platform::WriteLine();
+  space();
   g.typedenture = AskChoiceChar(kTooth);
-  platform::WriteLine();
+  space();
   ShowDescription("machine.don",
                   "machine.don ne peut pas être lu : description des machines non affichée");
   const int menante = AskMachineClass(kDrivingMachine);
-  platform::WriteLine();
+  space();
   const int menee = AskMachineClass(kDrivenMachine);
   g.Ka = ApplicationFactor(menante, menee);
 }

@@ -20,6 +20,7 @@
 #include "toolkit/frames.h"
 #include "toolkit/numeric_entry.h"
 #include "toolkit/palette.h"
+#include "toolkit/prompts.h"
 
 namespace optimiser {
 namespace {
@@ -76,17 +77,20 @@ void CopyIntoGear(const ListedDesign& d, int designMode, gear::GearData& g) {
   if (HasMaterial(designMode)) g.sigHlim2 = d.mat;
 }
 
-// Asks the line number until it lies in 0..last; a line that is not a number asks again.
+// Asks the line number until it lies in 0..last; a line that is not a number, or a number
+// out of the list, is refused and asked again.
 int AskLineNumber(int last) {
   for (;;) {
     platform::WriteLine();
     platform::Write("                              choix (0 pour terminer): ");
     platform::TextColor(kGreen);
-    const toolkit::NumberWord answer = toolkit::ReadNumberLine();
+    const std::optional<double> answer = toolkit::ReadNumberLine();
     platform::TextColor(toolkit::kWhite);
-    if (answer.kind == toolkit::NumberWord::Kind::Number && answer.value >= 0 &&
-        answer.value <= last && answer.value == static_cast<int>(answer.value))
-      return static_cast<int>(answer.value);
+    if (!answer) continue;
+    if (*answer >= 0 && *answer <= last && *answer == static_cast<int>(*answer))
+      return static_cast<int>(*answer);
+    toolkit::ShowRefusal(
+        platform::Cp437FromUtf8("Le choix doit être un entier de 0 à " + std::to_string(last)));
   }
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "gear/calc/field_list_file.h"
+#include "gear/calc/field_rules.h"
 #include "gear/ui/entry_prompts.h"
-#include "gear/ui/field_rules.h"
 #include "gear/ui/power_questions.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
@@ -27,23 +27,23 @@ using platform::literals::operator""_cp;
 constexpr const char* kWeightsFile = "choix.obj";
 
 // pui3.don holds the two typed materials before the fields of pui2.don.
-constexpr std::array<FileField, 17> kPowerFields = {{{&GearData::indicechlim1},
-                                                     {&GearData::indicechlim2},
-                                                     {&GearData::bmax},
-                                                     {&GearData::d1max},
-                                                     {&GearData::Ptrans},
-                                                     {&GearData::Csecu},
-                                                     {&GearData::u},
-                                                     {&GearData::alpha},
-                                                     {&GearData::beta},
-                                                     {&GearData::N1},
-                                                     {&GearData::H},
-                                                     {&GearData::Rtm},
-                                                     {&GearData::HBroue},
-                                                     {&GearData::Fiab},
-                                                     {nullptr},
-                                                     {&GearData::visc50},
-                                                     {&GearData::visc40}}};
+constexpr std::array<FileField, 17> kPowerFields = {{{&GearData::indicechlim1, &gear::kTableRow},
+                                                     {&GearData::indicechlim2, &gear::kTableRow},
+                                                     {&GearData::bmax, &gear::kEnvelope},
+                                                     {&GearData::d1max, &gear::kEnvelope},
+                                                     {&GearData::Ptrans, &gear::kPower},
+                                                     {&GearData::Csecu, &gear::kSafety},
+                                                     {&GearData::u, &gear::kRatio},
+                                                     {&GearData::alpha, &gear::kPressureAngle},
+                                                     {&GearData::beta, &gear::kHelixAngle},
+                                                     {&GearData::N1, &gear::kSpeed},
+                                                     {&GearData::H, &gear::kLife},
+                                                     {&GearData::Rtm, &gear::kRoughness},
+                                                     {&GearData::HBroue, &gear::kHardness},
+                                                     {&GearData::Fiab, &gear::kReliability},
+                                                     {nullptr, &gear::kQuality},
+                                                     {&GearData::visc50, &gear::kViscosity},
+                                                     {&GearData::visc40, &gear::kViscosity}}};
 
 std::span<const FileField> PowerFields(int designMode) {
   return designMode == 3 ? std::span<const FileField>(kPowerFields)
@@ -51,14 +51,6 @@ std::span<const FileField> PowerFields(int designMode) {
 }
 
 const char* PowerFile(int designMode) { return designMode == 3 ? "pui3.don" : "pui2.don"; }
-
-// The material-choice mode reads its two rows of the analyser's table directly: there is no
-// index 0 for typed limits here.
-constexpr gear::FieldRule kTableRow{
-    [](double index) { return index != 0 && gear::IsMaterialIndex(index); },
-    "Indice de matériau : une ligne de 1 à 32"};
-constexpr gear::FieldRule kEnvelope{[](double v) { return v > 0 && v <= 1e5; },
-                                    "La dimension doit être positive et au plus 100000 mm"};
 
 char AskScoreKind() {
   for (;;) {
@@ -78,9 +70,12 @@ char AskScoreKind() {
 void AskWeights(ObjectiveSettings& o) {
   do {
     platform::ClearWindow();
-    toolkit::AskReal("Premier coeff de pondération de la fonction objective : "_cp, 2, 3, o.w1);
-    toolkit::AskReal("Deuxième coeff de pondération de la fonction objective : "_cp, 2, 3, o.w2);
-    toolkit::AskReal("Troisième coeff de pondération de la fonction objective : "_cp, 2, 3, o.w3);
+    gear::AskField("Premier coeff de pondération de la fonction objective : "_cp, 2, 3, o.w1,
+                   gear::kWeight);
+    gear::AskField("Deuxième coeff de pondération de la fonction objective : "_cp, 2, 3, o.w2,
+                   gear::kWeight);
+    gear::AskField("Troisième coeff de pondération de la fonction objective : "_cp, 2, 3, o.w3,
+                   gear::kWeight);
   } while (!gear::Confirmed());
 }
 
@@ -89,12 +84,12 @@ void AskPowerData(GearData& g, int designMode) {
     platform::ClearWindow();
     if (designMode == 3) {
       gear::AskField("Matériau du pignon (Indice) : indicechlim1= "_cp, 3, 3, g.indicechlim1,
-                     kTableRow);
+                     gear::kTableRow);
       gear::AskField("         de la roue : (Indice) : indicechlim2= ", 3, 3, g.indicechlim2,
-                     kTableRow);
+                     gear::kTableRow);
     }
-    gear::AskField("Largeur maximum en mm : bmax= ", 4, 5, g.bmax, kEnvelope);
-    gear::AskField("Diamétre maximum du pignon en mm : d1max= "_cp, 4, 5, g.d1max, kEnvelope);
+    gear::AskField("Largeur maximum en mm : bmax= ", 4, 5, g.bmax, gear::kEnvelope);
+    gear::AskField("Diamétre maximum du pignon en mm : d1max= "_cp, 4, 5, g.d1max, gear::kEnvelope);
     gear::AskField("Puissance transmise en KW : Ptrans= ", 5, 4, g.Ptrans, gear::kPower);
     gear::AskField("Coefficient du sécurité : "_cp, 1, 1, g.Csecu, gear::kSafety);
     gear::AskField("Rapport de réduction : u= "_cp, 3, 5, g.u, gear::kRatio);
@@ -102,7 +97,7 @@ void AskPowerData(GearData& g, int designMode) {
     gear::AskField("Angle d'inclinaison en degré : "_cp, 2, 4, g.beta, gear::kHelixAngle);
     gear::AskField("Vitesse de rotation du pignon en tr/mn : N1= ", 6, 4, g.N1, gear::kSpeed);
     gear::AskServiceConditions(g);
-    gear::AskMachines(g);
+    gear::AskMachines(g, gear::ChoiceSpacing::None);
   } while (!gear::Confirmed());
 }
 
@@ -111,9 +106,19 @@ void AskPowerData(GearData& g, int designMode) {
 void LoadWeights(ObjectiveSettings& o) {
   platform::NumberReader reader = platform::NumberReader::Open(kWeightsFile);
   reader.ExpectCount(3);
-  o.w1 = reader.Real();
-  o.w2 = reader.Real();
-  o.w3 = reader.Real();
+  double* const weights[] = {&o.w1, &o.w2, &o.w3};
+  std::array<double, 3> values;
+  std::array<platform::NumberReader::Place, 3> places;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    values[i] = reader.Real();
+    places[i] = reader.LastPlace();
+  }
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (!gear::kWeight.accepts(values[i])) {
+      throw reader.RefusedValue(places[i], gear::kWeight.message);
+    }
+  }
+  for (std::size_t i = 0; i < values.size(); ++i) *weights[i] = values[i];
 }
 
 void SaveWeights(const ObjectiveSettings& o) {
@@ -131,15 +136,22 @@ void SavePowerData(const GearData& g, int designMode) {
 }
 
 void chooseObjective(GearData& g, int designMode, ObjectiveSettings& objective) {
-  objective.scoreKind = AskScoreKind();
-  if (IsMultiObjective(objective.scoreKind)) {
-    LoadWeights(objective);
-    AskWeights(objective);
-    SaveWeights(objective);
+  // The answers are kept apart until the whole dialogue is done: Escape at any prompt leaves
+  // the settings, the record and both files as they were.
+  ObjectiveSettings chosen = objective;
+  GearData typed = g;
+  chosen.scoreKind = AskScoreKind();
+  const bool weighted = IsMultiObjective(chosen.scoreKind);
+  if (weighted) {
+    LoadWeights(chosen);
+    AskWeights(chosen);
   }
-  LoadPowerData(g, designMode);
-  AskPowerData(g, designMode);
-  SavePowerData(g, designMode);
+  LoadPowerData(typed, designMode);
+  AskPowerData(typed, designMode);
+  if (weighted) SaveWeights(chosen);
+  SavePowerData(typed, designMode);
+  objective = chosen;
+  g = typed;
 }
 
 }  // namespace optimiser

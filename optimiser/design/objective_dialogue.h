@@ -8,7 +8,9 @@
 namespace optimiser {
 
 // Reads and rewrites choix.obj (multi-objective only) and pui2.don (modes 1 and 2) or
-// pui3.don (mode 3); the power data go into g. Throws platform::FileError.
+// pui3.don (mode 3); the power data go into g. Both files are written, and objective and g
+// changed, only at the end: Escape at any prompt (toolkit::DialogueLeft) leaves them as they
+// were. Throws platform::FileError, also for a value out of its range in a file.
 void chooseObjective(gear::GearData& g, int designMode, ObjectiveSettings& objective);
 
 // The weights file and the power-data files, for the dialogue and its tests.

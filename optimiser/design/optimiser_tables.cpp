@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "gear/calc/field_rules.h"
 #include "gear/calc/gear_tables.h"
 
 namespace optimiser {
@@ -13,11 +14,15 @@ OptimiserTables& Tables() {
 }
 
 void LoadOptimiserTables() {
-  // Every value must be positive: a zero module or a zero material factor (a divisor of the
-  // multi-objective score) would make every score meaningless.
+  // A row has the ranges of a row of the analyser's table, and the material factor, a divisor
+  // of the multi-objective score, is checked as well; a module is a typed module's.
   const std::vector<double> materials =
-      gear::ReadTable("mat_opt.don", {kOptMaterialRows, 4, 0b1111});
-  const std::vector<double> modules = gear::ReadTable("module.don", {kModuleCount, 1, 0b1});
+      gear::ReadTable("mat_opt.don", {kOptMaterialRows,
+                                      4,
+                                      {&gear::kPittingCoefficient, &gear::kBendingStrength,
+                                       &gear::kEnduranceLimit, &gear::kMaterialFactor}});
+  const std::vector<double> modules =
+      gear::ReadTable("module.don", {kModuleCount, 1, {&gear::kModule}});
   OptimiserTables& t = Tables();
   for (int row = 0; row < kOptMaterialRows; ++row)
     for (int column = 0; column < 4; ++column)

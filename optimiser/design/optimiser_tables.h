@@ -23,8 +23,9 @@ struct OptimiserTables {
 OptimiserTables& Tables();
 
 // Reads mat_opt.don (32 numbers, row after row) and module.don (16 numbers). A file with
-// fewer numbers, or with a value that is not positive, is refused (error box). Throws
-// platform::FileError.
+// fewer numbers, or with a value out of its column's range (a module of at most 100 mm,
+// the material columns of the analyser's table and a material factor of at most 100), is
+// refused (error box naming the line and the value). Throws platform::FileError.
 void LoadOptimiserTables();
 
 }  // namespace optimiser

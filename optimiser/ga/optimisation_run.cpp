@@ -75,6 +75,9 @@ void runOptimisation(OptimiserState& s, RunRequest request) {
 
   enterParameters(s);
   if (s.objectiveKind == kGearObjective) s.gearObjective->chooseObjective(s.designMode);
+  // Written once both dialogues are done, so that leaving one with Escape keeps the file
+  // that matches the last run's statistics.
+  saveParameters(s);
   initialPopulation(s);
   computeStatistics(s, s.currentPopulation, s.popsize);
   writeInitialReport(s);

@@ -10,6 +10,7 @@
 #include "platform/cp437.h"
 #include "platform/number_format.h"
 #include "platform/text_file.h"
+#include "toolkit/dialogue_exit.h"
 #include "toolkit/numeric_entry.h"
 #include "toolkit/prompts.h"
 
@@ -35,10 +36,7 @@ void refuse(std::string_view utf8) { toolkit::ShowRefusal(platform::Cp437FromUtf
 double askNumber(std::string_view label) {
   for (;;) {
     platform::Write(label);
-    const toolkit::NumberWord typed = toolkit::ReadNumberLine();
-    if (typed.kind == toolkit::NumberWord::Kind::Number) return typed.value;
-    refuse(typed.kind == toolkit::NumberWord::Kind::TooLarge ? toolkit::kTooLarge
-                                                             : "Ce n'est pas un nombre");
+    if (const std::optional<double> typed = toolkit::ReadNumberLine()) return *typed;
   }
 }
 
@@ -64,7 +62,7 @@ bool askLetter(std::string_view question, char yes, char no, bool emptyLineFirst
   for (;;) {
     if (emptyLineFirst) platform::WriteLine();
     platform::Write(question);
-    const std::string line = platform::ReadLine();
+    const std::string line = toolkit::ReadDialogueLine();
     if (line.size() != 1) continue;
     const char c = line[0];
     if (c == yes || c == yes - 'A' + 'a') return true;
@@ -109,7 +107,6 @@ void enterParameters(OptimiserState& s) {
   s.lchrom = askChromosomeLength(s.designMode);
   s.maxgen = askWhole("entrer le nbre de générations >"_cp, 1, kMaxGenerations,
                       "Le nombre de générations doit être un entier de 1 à 70");
-  platform::WriteTextFile(kMaxgenFile, std::to_string(s.maxgen));
   askProbabilities(s);
   platform::Delay(5 * kPauseUnit);
   askSeed(s.random, s.useDefaults);
@@ -119,16 +116,21 @@ void enterParameters(OptimiserState& s) {
 }
 
 void askSeed(RandomGenerator& random, bool useDefaults) {
-  double seed;
-  do {
-    if (useDefaults) {
-      seed = kDefaultSeed;
-      platform::WriteLine("Nombre aléatoire entre 0 et 1 >"_cp + platform::FormatExponent(seed));
-    } else {
+  double seed = kDefaultSeed;
+  if (useDefaults) {
+    platform::WriteLine("Nombre aléatoire entre 0 et 1 >"_cp + platform::FormatExponent(seed));
+  } else {
+    for (;;) {
       seed = askNumber("entrer un nbre quelc entre 0.0 et 1.0 >");
+      if (seed > 0 && seed < 1) break;
+      refuse("Le nombre doit être strictement entre 0 et 1");
     }
-  } while (!(seed > 0 && seed < 1));
+  }
   random.seedRandom(seed);
+}
+
+void saveParameters(const OptimiserState& s) {
+  platform::WriteTextFile(kMaxgenFile, std::to_string(s.maxgen));
 }
 
 }  // namespace optimiser

@@ -8,10 +8,13 @@ namespace optimiser {
 
 inline constexpr const char* kMaxgenFile = "maxgen.sga";
 
-// Asks every parameter, writes maxgen.sga, seeds the generator and resets the counters.
-// Numbers out of their range, and text that is not a number, are refused in light red and
-// asked again.
+// Asks every parameter, seeds the generator and resets the counters. Numbers out of their
+// range, and text that is not a number, are refused in light red and asked again. Escape at
+// any prompt throws toolkit::DialogueLeft.
 void enterParameters(OptimiserState& s);
+
+// Writes maxgen.sga, once the run's dialogues are done. Throws platform::FileError.
+void saveParameters(const OptimiserState& s);
 
 // The seed: 0.5 shown when useDefaults, otherwise typed until strictly between 0 and 1; then
 // the generator is seeded with it.

@@ -49,11 +49,11 @@ POWER_READ = road("pui2", gear_run(1, 30) + WEIGHTS, MODE_MENU, "000\r")
 MATERIAL_POWER_READ = road("pui3", gear_run(3, 27) + "p\r", MODE_MENU, "000\r")
 PLOT = road("tracé", OPTIMISATION + DOWN * 2 + "\r", OPTIMISATION_MENU, "00\r", RUN_FILES)
 LISTING = road("listing", OPTIMISATION + DOWN * 3 + "\r", OPTIMISATION_MENU, "00\r")
-# maxgen.sga is written as soon as the number of generations is typed.
-TEST_RUN_ASKED = road("essai", OPTIMISATION + "\r" + "n\r4\r30\r4\r", OPTIMISATION_MENU,
+# maxgen.sga is written once the run's dialogues are done.
+TEST_RUN_ASKED = road("essai", OPTIMISATION + "\r" + "n\r4\r30\r4\ro\r", OPTIMISATION_MENU,
                       "00\r")
 # The statistics files are written before the end wait, so the box comes in its place.
-TEST_RUN_DONE = road("essai", TEST_RUN_ASKED.keys + "o\r", OPTIMISATION_MENU, "00\r")
+TEST_RUN_DONE = road("essai", TEST_RUN_ASKED.keys, OPTIMISATION_MENU, "00\r")
 GEAR_RUN_DONE = road("engrenage", gear_run(1, 30) + WEIGHTS + POWER, MODE_MENU, "000\r")
 
 

@@ -117,6 +117,7 @@ def run_parameters_out_of_range_are_refused():
         "La probabilité doit être entre 0 et 1",
         "entrer la proba de mutation     >0.02",
         "entrer un nbre quelc entre 0.0 et 1.0 >0",
+        "Le nombre doit être strictement entre 0 et 1",
         "entrer un nbre quelc entre 0.0 et 1.0 >",
     ]
     # The dialogue scrolls in its window: each line and the next stand together on a screen.

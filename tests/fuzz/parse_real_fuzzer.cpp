@@ -4,6 +4,7 @@
 
 #include "fuzz_support.h"
 #include "platform/backend.h"
+#include "toolkit/dialogue_exit.h"
 #include "toolkit/numeric_entry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -14,14 +15,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(!std::isnan(parsed.number));
   (void)toolkit::NumberReadNote(text);
 
-  // The same bytes typed at the prompts, line after line, until the keys run out.
+  // The same bytes typed at the prompts, line after line, until the keys run out; Escape
+  // leaves a prompt and the next one is asked.
   fuzz::ScriptedKeys keys(std::string(text) + "\r");
   double value = 1;
   try {
     for (;;) {
-      toolkit::AskReal("x = ", 10, 4, value);
-      FUZZ_CHECK(std::isfinite(value));
-      (void)toolkit::ReadNumberLine();
+      try {
+        toolkit::AskReal("x = ", 10, 4, value);
+        FUZZ_CHECK(std::isfinite(value));
+        (void)toolkit::ReadNumberLine();
+      } catch (const toolkit::DialogueLeft&) {
+      }
     }
   } catch (const platform::InputEnded&) {
   }

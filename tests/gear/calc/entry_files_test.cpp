@@ -110,9 +110,9 @@ TEST_F(EntryFiles, DataFilesCutShortAreRefused) {
       {"geo.don", " 2.0000000000E+01\r\n 5.00",
        [](GearData& g) { LoadGeoFile(g, gear::CalcVariant::Optimiser); },
        "fichier incomplet : 2 nombres sur 9"},
-      {"pui.don", pui.substr(0, pui.size() / 2),
+      {"pui.don", pui.substr(0, pui.find(" 3.0000000000E+00") + 5),  // inside mno
        [](GearData& g) { LoadPuiFile(g, gear::CalcVariant::Analyser); },
-       "fichier incomplet : 10 nombres sur 20"},
+       "fichier incomplet : 9 nombres sur 20"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file + (" " + std::to_string(c.bytes.size())));
@@ -168,20 +168,29 @@ TEST_F(EntryFiles, PuiFileReadsBackEveryNumber) {
   EXPECT_EQ(optimiser.visc50, 68) << "the numbers after Q stay in step";
 }
 
-// Q is read as a number and rounded as when typed; a value that is no byte must not narrow
-// to a grade the checks accept (263 would be 7), so it comes back as 0, which they refuse.
-TEST_F(EntryFiles, PuiFileQualityIsReadAsANumber) {
+// Q is read as a number and rounded as when typed; a grade outside the tables, or one that
+// is no byte and would narrow to one they hold (263 would be 7), is refused with its line.
+TEST_F(EntryFiles, PuiFileQualityIsReadAsANumberAndChecked) {
+  const std::string pui = Fixture("pui_analyser.don");
+  const std::size_t q = pui.find("\r\n7\r\n") + 2;
   const struct {
     const char* q;
-    int grade;
-  } cases[] = {{"7", 7}, {"7.5", 8}, {"7.4", 7}, {"255", 255}, {"263", 0}, {"-1", 0}, {"1e300", 0}};
+    int grade;  // 0: refused
+  } cases[] = {{"7", 7},   {"7.5", 8}, {"7.4", 7}, {"4.4", 0},
+               {"255", 0}, {"263", 0}, {"-1", 0},  {"1e300", 0}};
   for (const auto& c : cases) {
-    WriteBytes("pui.don",
-               std::string("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 ") + c.q + " 19 20");
+    WriteBytes("pui.don", pui.substr(0, q) + c.q + pui.substr(q + 1));
     GearData g;
-    LoadPuiFile(g, gear::CalcVariant::Analyser);
-    EXPECT_EQ(g.Q, c.grade) << c.q;
-    EXPECT_EQ(g.visc50, 19) << c.q;
+    try {
+      LoadPuiFile(g, gear::CalcVariant::Analyser);
+      EXPECT_EQ(g.Q, c.grade) << c.q;
+      EXPECT_EQ(g.visc50, 68) << c.q;
+    } catch (const platform::FileError& error) {
+      EXPECT_EQ(c.grade, 0) << c.q;
+      EXPECT_EQ(platform::Utf8FromCp437(error.reason()),
+                "ligne 16, valeur " + std::string(c.q) +
+                    " : La qualité d'usinage doit être entre 5 et 8");
+    }
   }
 }
 

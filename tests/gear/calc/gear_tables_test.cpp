@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gear/calc/field_rules.h"
 #include "gear/ui/endurance_limits.h"
 #include "platform/cp437.h"
 #include "platform/file_error.h"
@@ -62,10 +63,13 @@ TEST_F(GearTables, MissingOrMalformedTablesRaiseTheFileError) {
 }
 
 // With no built-in tables, a short file or a zero limit or factor would silently rate every
-// pair as failing (or trap the power dialogue on Ka): the file error names the file.
-TEST_F(GearTables, IncompleteTablesAndNonPositiveLimitsAreRefused) {
+// pair as failing (or trap the power dialogue on Ka), and a limit of 1e300 would fill the
+// pages with digits: the file error names the file, the line and the value.
+TEST_F(GearTables, IncompleteTablesAndValuesOutOfRangeAreRefused) {
   std::string zero_limit = MaterialFile("\n");
   zero_limit.replace(zero_limit.find(" 32 "), 4, " 0 ");  // row 3, column 2
+  std::string huge_limit = MaterialFile("\n");
+  huge_limit.replace(huge_limit.find(" 53 "), 4, " 1e300 ");  // row 5, column 3
   std::string zero_factor_column = MaterialFile("\n");
   zero_factor_column.replace(zero_factor_column.find(" 14\n"), 4, " 0\n");  // optimiser's
   const struct {
@@ -76,13 +80,19 @@ TEST_F(GearTables, IncompleteTablesAndNonPositiveLimitsAreRefused) {
       {"materiau.don", "", "table incomplète : 0 nombres lus sur 128"},
       {"materiau.don", MaterialFile("\n").substr(0, 52) + " 51",
        "table incomplète : 17 nombres lus sur 128"},
-      {"materiau.don", zero_limit, "valeur nulle ou négative : ligne 3, colonne 2"},
+      {"materiau.don", zero_limit,
+       "ligne 3, colonne 2, valeur 0 : La résistance à la rupture doit être positive et au plus "
+       "2100 daN/mm2"},
+      {"materiau.don", huge_limit,
+       "ligne 5, colonne 3, valeur 1e300 : La limite d'endurance doit être positive et au plus "
+       "1000 daN/mm2"},
       {"materiau.don", zero_factor_column, ""},
       {"materiau.don", MaterialFile("\n") + " 99 98", ""},  // numbers past the table are ignored
       {"machine.ini", "  \r\n", "table incomplète : 0 nombres lus sur 9"},
-      {"machine.ini", "0 0 0 0 0 0 0 0 0", "valeur nulle ou négative : ligne 1, colonne 1"},
-      {"machine.ini", "1 1.25 1.75 1.1 1.5 1.85 1.25 1.6 -2",
-       "valeur nulle ou négative : ligne 3, colonne 3"},
+      {"machine.ini", "0 0 0 0 0 0 0 0 0",
+       "ligne 1, colonne 1, valeur 0 : Le facteur d'application Ka doit être positif"},
+      {"machine.ini", "1 1.25 1.75\r\n1.1 1.5 1.85\r\n1.25 1.6 -2",
+       "ligne 3, colonne 3, valeur -2 : Le facteur d'application Ka doit être positif"},
       {"machine.ini", "1 1.25 1.75 1.1 1.5 1.85 1.25 1.6",
        "table incomplète : 8 nombres lus sur 9"},
   };
@@ -102,20 +112,20 @@ TEST_F(GearTables, IncompleteTablesAndNonPositiveLimitsAreRefused) {
   }
 }
 
-// The optimiser's module list is one positive column of 16 values.
+// The optimiser's module list is one column of 16 modules.
 TEST_F(GearTables, TableReaderTakesAnyShape) {
   WriteBytes("module.don", "1 1.25 1.5 2 2.5 3 4 5 6 8 10 12 16 20 25\n");
   try {
-    ReadTable("module.don", {16, 1, 0b1});
+    ReadTable("module.don", {16, 1, {&kModule}});
     ADD_FAILURE() << "15 numbers for 16";
   } catch (const platform::FileError& error) {
     EXPECT_EQ(platform::Utf8FromCp437(error.reason()), "table incomplète : 15 nombres lus sur 16");
   }
   WriteBytes("module.don", "1 1.25 1.5 2 2.5 3 4 5 6 8 10 12 16 20 25 32\n");
-  const std::vector<double> modules = ReadTable("module.don", {16, 1, 0b1});
+  const std::vector<double> modules = ReadTable("module.don", {16, 1, {&kModule}});
   ASSERT_EQ(modules.size(), 16u);
   EXPECT_EQ(modules[15], 32);
-  EXPECT_EQ(ReadTable("module.don", {2, 8, 0})[9], 8) << "row 2, column 2";
+  EXPECT_EQ(ReadTable("module.don", {2, 8, {}})[9], 8) << "row 2, column 2";
 }
 
 TEST_F(GearTables, TableIndexCopiesItsRowAndLeavesTheTypedLimitAlone) {
@@ -154,7 +164,7 @@ TEST_F(GearTables, IndexZeroAsksBothLimitsAndDerivesTheStrengths) {
 }
 
 TEST_F(GearTables, TypedLimitThatIsNotAPositiveNumberIsAskedAgain) {
-  Keys("abc\r\r-5\r0.0\r140\r0\r1e400\r1001\r30\r12\r24\r");
+  Keys("abc\r\r-5\r0.0\r140\r0\r1001\r30,5\r12\r24\r");
   GearData g;
   EnduranceLimits(g);
   EXPECT_EQ(g.sigHlim1, 140);
@@ -164,7 +174,7 @@ TEST_F(GearTables, TypedLimitThatIsNotAPositiveNumberIsAskedAgain) {
   const std::string refusal = "La limite d'endurance doit être positive et au plus 1000 daN/mm2";
   EXPECT_EQ(Rows(1, 14), (std::vector<std::string>{
                              "Limite d'endurance à la pression (daN/mm2) (pignon): abc",
-                             refusal,
+                             "Ce n'est pas un nombre",
                              "Limite d'endurance à la pression (daN/mm2) (pignon):",
                              "-5",
                              refusal,
@@ -173,10 +183,10 @@ TEST_F(GearTables, TypedLimitThatIsNotAPositiveNumberIsAskedAgain) {
                              "Limite d'endurance à la pression (daN/mm2) (pignon): 140",
                              "Limite d'endurance à la rupture (pignon): 0",
                              refusal,
-                             "Limite d'endurance à la rupture (pignon): 1e400",
-                             "Nombre trop grand",
                              "Limite d'endurance à la rupture (pignon): 1001",
                              refusal,
+                             "Limite d'endurance à la rupture (pignon): 30,5",
+                             "Nombre lu : 30 - le séparateur décimal est le point",
                          }));
   EXPECT_EQ(Colour(1, 2), 12) << "refusal in light red";
   EXPECT_EQ(Colour(1, 3), 15) << "then white again";

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/cp437.h"
+#include "platform/file_error.h"
 #include "tests/gear/entry_dialogue.h"
+#include "toolkit/dialogue_exit.h"
 
 namespace gear {
 namespace {
@@ -95,11 +98,10 @@ TEST_F(GeometryEntryTest, CentreDistanceNotAboveTheReferenceOrNotANumberIsAskedA
   EXPECT_THROW(GeometryEntry(g_, toolkit::Program::Analyser), platform::InputEnded);
   const std::string prompt =
       "Entraxe à atteindre en mm (> mno*(z1+z2)/2): Attention, se référer au manuel pou";
-  EXPECT_EQ(Rows(9, 18),
-            (Lines{prompt, "r répondre à cette question105", prompt,
-                   "r répondre à cette questionabc", "L'entraxe doit être un nombre", prompt,
-                   "r répondre à cette question106", "Somme des déports x1+x2=0.345",
-                   "TELIMOR propose x1=0.438", "                x2=-0.094"}));
+  EXPECT_EQ(Rows(9, 18), (Lines{prompt, "r répondre à cette question105", prompt,
+                                "r répondre à cette questionabc", "Ce n'est pas un nombre", prompt,
+                                "r répondre à cette question106", "Somme des déports x1+x2=0.345",
+                                "TELIMOR propose x1=0.438", "                x2=-0.094"}));
   EXPECT_EQ(Colour(1, 13), 12);
   EXPECT_EQ(Colour(1, 14), 15);
 }
@@ -120,16 +122,16 @@ TEST_F(GeometryEntryTest, CentreDistanceThatOverlapsTheBaseCirclesIsRefused) {
 // Past twice the reference centre distance (a0 = 105 mm) the proposal loses its meaning,
 // and a number no real can hold is not taken for a word.
 TEST_F(GeometryEntryTest, CentreDistanceTooLargeIsRefusedWithTheLargestAccepted) {
-  Keys("\r\r\r\r\r\r1" + std::string(41, '0') + "\r1e400\r210\r");
+  Keys("\r\r\r\r\r\r1" + std::string(41, '0') + "\r" + std::string(320, '9') + "\r210\r");
   EXPECT_THROW(GeometryEntry(g_, toolkit::Program::Analyser), platform::InputEnded);
   const int refusal = RowStarting("Entraxe trop grand : au plus 210.000 mm");
   ASSERT_NE(refusal, 0);
   EXPECT_EQ(Colour(1, refusal), 12);
-  EXPECT_EQ(Trimmed(refusal + 2), "r répondre à cette question1e400");
-  EXPECT_EQ(Trimmed(refusal + 3), "Nombre trop grand");
-  EXPECT_EQ(Colour(1, refusal + 3), 12);
-  EXPECT_EQ(Trimmed(refusal + 5), "r répondre à cette question210");
-  EXPECT_TRUE(Trimmed(refusal + 6).starts_with("Somme des déports x1+x2="));
+  const int too_large = RowStarting("Nombre trop grand");
+  ASSERT_GT(too_large, refusal);
+  EXPECT_EQ(Colour(1, too_large), 12);
+  EXPECT_EQ(Trimmed(too_large + 2), "r répondre à cette question210");
+  EXPECT_TRUE(Trimmed(too_large + 3).starts_with("Somme des déports x1+x2="));
   EXPECT_FALSE(Logged("nan"));
 }
 
@@ -181,7 +183,9 @@ TEST_F(GeometryEntryTest, FieldsThatMakeTheGeometryMeaninglessAreRefusedWhereTyp
   const std::string teeth = "Le nombre de dents doit être entre 1 et 1000";
   const std::string ratio = "Le rapport u doit être entre 1 et 1000";
   const std::string module = "Le module doit être positif et au plus 100 mm";
-  const std::string shift = "Le déport doit être supérieur à -1 et au plus 10";
+  const std::string shift = "Le déport doit être entre -0.5 et 1";
+  const std::string alpha = "L'angle de pression doit être entre 10 et 30 degrés";
+  const std::string beta = "L'angle d'inclinaison doit être entre 0 et 45 degrés";
   const std::string width = "Le coefficient de largeur doit être positif et au plus 100";
   const std::string speed = "La vitesse de rotation doit être positive et au plus 1000000 tr/mn";
   const std::string many_digits = "1" + std::string(40, '0');
@@ -190,27 +194,14 @@ TEST_F(GeometryEntryTest, FieldsThatMakeTheGeometryMeaninglessAreRefusedWhereTyp
     std::string typed;
     std::string message;
   } cases[] = {
-      {kZ1, "0", teeth},
-      {kZ1, "0.9", teeth},
-      {kZ1, "1001", teeth},
-      {kZ1, many_digits, teeth},
-      {kZ2, "-50", teeth},
-      {kU, "0.9", ratio},
-      {kU, "1000.5", ratio},
-      {kMno, "0", module},
-      {kMno, "100.01", module},
-      {kAlpha, "0", "L'angle de pression doit être entre 0 et 90 degrés"},
-      {kAlpha, "90", "L'angle de pression doit être entre 0 et 90 degrés"},
-      {kBeta, "90", "L'angle d'inclinaison doit être entre -90 et 90 degrés"},
-      {kBeta, "-90", "L'angle d'inclinaison doit être entre -90 et 90 degrés"},
-      {kX1, "-1", shift},
-      {kX2, "-1.5", shift},
-      {kX2, "10.5", shift},
-      {kK, "0", width},
-      {kK, "-10", width},
-      {kK, "101", width},
-      {kN1, "0", speed},
-      {kN1, "1000001", speed},
+      {kZ1, "0", teeth},         {kZ1, "0.9", teeth},      {kZ1, "1001", teeth},
+      {kZ1, many_digits, teeth}, {kZ2, "-50", teeth},      {kU, "0.9", ratio},
+      {kU, "1000.5", ratio},     {kMno, "0", module},      {kMno, "100.01", module},
+      {kAlpha, "9.99", alpha},   {kAlpha, "30.01", alpha}, {kAlpha, "45", alpha},
+      {kBeta, "45.01", beta},    {kBeta, "89", beta},      {kBeta, "-10", beta},
+      {kX1, "-0.51", shift},     {kX2, "-1", shift},       {kX2, "1.01", shift},
+      {kK, "0", width},          {kK, "-10", width},       {kK, "101", width},
+      {kN1, "0", speed},         {kN1, "1000001", speed},
   };
   for (const auto& c : cases) {
     WriteBytes("geo.don", kGeoFile);
@@ -234,27 +225,36 @@ TEST_F(GeometryEntryTest, FieldsThatMakeTheGeometryMeaninglessAreRefusedWhereTyp
   }
 }
 
-TEST_F(GeometryEntryTest, RefusedDefaultFromTheFileMustBeRetyped) {
-  WriteBytes("geo.don", "20 50 0.25 0.1 0 20 0 10 1500\n");
-  std::vector<std::string> pass = DefaultPass();
-  pass[kMno] = "\r3";
-  Keys(KeysOf(pass));
-  GeometryEntry(g_, toolkit::Program::Analyser);
-  EXPECT_EQ(g_.mno, 3);
-  EXPECT_EQ(
-      Rows(6, 8),
-      (Lines{"Module réel en mm :  (0.0000):", "Le module doit être positif et au plus 100 mm",
-             "Module réel en mm :  (0.0000): 3"}));
+// A value out of range in geo.don is refused before the dialogue, naming its line, and the
+// file is left for the user to mend.
+TEST_F(GeometryEntryTest, FileValueOutOfRangeIsRefusedWithItsLine) {
+  const std::string file = "20\r\n50\r\n0.25\r\n0.1\r\n3\r\n45\r\n0\r\n10\r\n1500\r\n";
+  WriteBytes("geo.don", file);
+  Keys(KeysOf(DefaultPass()));
+  try {
+    GeometryEntry(g_, toolkit::Program::Analyser);
+    ADD_FAILURE() << "an angle of 45 degrees accepted";
+  } catch (const platform::FileError& error) {
+    EXPECT_EQ(error.file(), "geo.don");
+    EXPECT_EQ(platform::Utf8FromCp437(error.reason()),
+              "ligne 6, valeur 45 : L'angle de pression doit être entre 10 et 30 degrés");
+  }
+  EXPECT_EQ(ReadBytes("geo.don"), file);
 }
 
-// Shifts of -0.99 each are accepted one by one, but together they put the working angle
-// below zero: the questions run again with the typed values as defaults.
+// Shifts of -0.5 each on a 7/7 pair are accepted one by one, but together they put the
+// working angle below zero: the questions run again with the typed values as defaults.
 TEST_F(GeometryEntryTest, ShiftsThatTogetherLeaveNoWorkingAngleRunTheQuestionsAgain) {
   std::vector<std::string> pass = DefaultPass();
-  pass[kX1] = "-0.99";
-  pass[kX2] = "-0.99";
-  pass[kConfirm] = "";
+  pass[kZ1] = "7";
+  pass[kZ2] = "7";
+  pass[kEntraxe] = "21.5";
+  pass[kX1] = "-0.5";
+  pass[kX2] = "-0.5";
+  pass.resize(kConfirm);  // refused before the confirmation
   std::vector<std::string> again = DefaultPass();
+  again[kZ1] = "20";
+  again[kZ2] = "50";
   again[kX1] = "0.25";
   again[kX2] = "0.1";
   Keys(KeysOf(pass) + KeysOf(again));
@@ -262,9 +262,27 @@ TEST_F(GeometryEntryTest, ShiftsThatTogetherLeaveNoWorkingAngleRunTheQuestionsAg
   EXPECT_TRUE(
       Logged("Vitesse de rotation du pignon en tr/mn : N1= (1500.0000):\n"
              "Déports impossibles : angle de fonctionnement hors de 0 à 90 degrés\n"
-             "Nombre de dents du pignon : Z1= ( 20):"));
-  EXPECT_TRUE(Logged("Déports en mm : x1= (-0.990): 0.25\n                x2= (-0.990): 0.1"));
+             "Nombre de dents du pignon : Z1= (  7): 20"));
+  EXPECT_TRUE(Logged("Déports en mm : x1= (-0.500): 0.25\n                x2= (-0.500): 0.1"));
   EXPECT_EQ(ReadBytes("geo.don"), kSavedGeoFile);
+}
+
+// Escape at any prompt leaves the dialogue: geo.don keeps its bytes and nothing typed
+// before it is kept in the file.
+TEST_F(GeometryEntryTest, EscapeAtAnyPromptLeavesTheFileAsItWas) {
+  for (int at = kZ1; at <= kConfirm; ++at) {
+    std::vector<std::string> pass = DefaultPass();
+    pass[kZ1] = "21";
+    pass.resize(static_cast<std::size_t>(at) + 1);
+    pass.back() = "1\x1b";
+    platform::Scr().Reset();
+    std::string keys = KeysOf(pass);
+    keys.pop_back();  // no Enter after the Escape
+    Keys(keys);
+    GearData g;
+    EXPECT_THROW(GeometryEntry(g, toolkit::Program::Analyser), toolkit::DialogueLeft) << at;
+    EXPECT_EQ(ReadBytes("geo.don"), kGeoFile) << at;
+  }
 }
 
 TEST_F(GeometryEntryTest, OptimiserFormAsksRatioAndFourDecimalShiftsOnly) {

@@ -9,7 +9,10 @@
 
 #include "gear/calc/gear_tables.h"
 #include "platform/backend.h"
+#include "platform/cp437.h"
+#include "platform/file_error.h"
 #include "tests/gear/entry_dialogue.h"
+#include "toolkit/dialogue_exit.h"
 
 namespace gear {
 namespace {
@@ -187,32 +190,31 @@ TEST_F(PowerEntryTest, PinionBelowTheFormFactorChartRunsThePassAgain) {
   EXPECT_EQ(platform::Attr(), 0x1F) << "white again for the pass that follows";
 }
 
-// Four or more pairs of teeth in contact leave Zpsi without a value: the pass is refused
-// once typed, before the confirmation, and the next pass starts from the typed values.
-TEST_F(PowerEntryTest, ResultWithoutValueRefusesThePassAndKeepsTheTypedValues) {
-  std::vector<std::string> undefined = DefaultPass();
-  undefined[kZ1] = "100";
-  undefined[kZ2] = "100";
-  undefined[kAlpha] = "5";
-  undefined[kEntraxe] = "300.001";
-  undefined[kConfirm] = "";  // Enter after the message
-  std::vector<std::string> keys = undefined;
+// A shift of -0.5 on a pinion of 15 teeth reads a zero form factor from the chart: the pass
+// is refused once typed, before the confirmation, and the next pass starts from the typed
+// values.
+TEST_F(PowerEntryTest, PassWithoutFormFactorIsRefusedAndKeepsTheTypedValues) {
+  std::vector<std::string> refused = DefaultPass();
+  refused[kZ1] = "15";
+  refused[kEntraxe] = "98";
+  refused[kX1] = "-0.5";
+  refused[kConfirm] = "";  // Enter after the message
+  std::vector<std::string> keys = refused;
   std::vector<std::string> second = DefaultPass();
-  second[kAlpha] = "20";
-  second[kEntraxe] = "301";
+  second[kEntraxe] = "98";
+  second[kX1] = "0.25";
   keys.insert(keys.end(), second.begin(), second.end());
   Run(keys);
   EXPECT_TRUE(
-      Logged("Zpsi n'est pas défini : rapport de conduite εα ≥ 4\n"
+      Logged("Facteur de forme du pignon nul : augmenter x1\n"
              "                      retour chariot pour continuer"));
   EXPECT_EQ(LoggedRowsWith("Confirmation (Oui,Non):"), 1) << "asked once, for the second pass";
-  EXPECT_TRUE(Logged("Nombre de dents du pignon : Z1= (100):"));
-  EXPECT_TRUE(Logged("Angle de pression réel en degré : (5.0000): 20"));
-  EXPECT_EQ(g_.alpha, 20);
+  EXPECT_TRUE(Logged("Nombre de dents du pignon : Z1= ( 15):"));
+  EXPECT_TRUE(Logged("Déports en mm : x1= (-0.500): 0.25"));
+  EXPECT_EQ(g_.x1, 0.25);
   const std::string saved = ReadBytes("pui.don");
-  EXPECT_NE(saved.find(" 1.0000000000E+02\r\n 1.0000000000E+02\r\n"), std::string::npos);
-  EXPECT_NE(saved.find("\r\n 2.0000000000E+01\r\n 0.0000000000E+00\r\n"), std::string::npos)
-      << "alpha 20, then beta";
+  EXPECT_NE(saved.find(" 1.5000000000E+00 1.5000000000E+01\r\n"), std::string::npos)
+      << "Csecu, then Z1 15";
 }
 
 // The descriptive texts are help: one that cannot be read costs a line, not the pass.
@@ -250,19 +252,22 @@ TEST_F(PowerEntryTest, QualityIsRoundedToAWholeGrade) {
   }
 }
 
-// A quality of 263 in pui.don once narrowed to 7 and passed; now the question refuses it.
-TEST_F(PowerEntryTest, QualityFromTheFileIsCheckedAsIfTyped) {
+// A value out of range in pui.don stops the road before the first question: the error box
+// names the line and the value, and the file stays as it is for the user to mend.
+TEST_F(PowerEntryTest, FileValueOutOfRangeIsRefusedBeforeAnyQuestion) {
   std::string pui = Fixture("pui_analyser.don");
-  pui.replace(pui.find("\r\n7\r\n"), 5, "\r\n263\r\n");
+  pui.replace(pui.find(" 2.7000000000E+02"), 17, " 5.0000000000E+00");
   WriteBytes("pui.don", pui);
-  std::vector<std::string> pass = DefaultPass();
-  pass[kQ] = "\r7";
-  Run(pass);
-  EXPECT_TRUE(
-      Logged("La qualité d'usinage ISO : Q= ( 0):\n"
-             "La qualité d'usinage doit être entre 5 et 8\n"
-             "La qualité d'usinage ISO : Q= ( 0): 7\n"));
-  EXPECT_EQ(g_.Q, 7);
+  Keys(KeysOf(DefaultPass()));
+  try {
+    PowerEntry(g_, toolkit::Program::Analyser);
+    ADD_FAILURE() << "a hardness of 5 HB accepted";
+  } catch (const platform::FileError& error) {
+    EXPECT_EQ(platform::Utf8FromCp437(error.reason()),
+              "ligne 14, valeur 5.0000000000E+00 : La dureté Brinell doit être entre 130 et 650");
+  }
+  EXPECT_EQ(Trimmed(2), "") << "nothing asked";
+  EXPECT_EQ(ReadBytes("pui.don"), pui);
 }
 
 TEST_F(PowerEntryTest, Visc40IsAskedOnlyWhenVisc50IsZero) {
@@ -319,7 +324,7 @@ TEST_F(PowerEntryTest, ConfirmationNStartsAgainWithTheMaterialsList) {
 TEST_F(PowerEntryTest, ValuesOutsideTheTablesAndRulesAreRefusedWhereTyped) {
   const struct {
     Answer at;
-    const char* answer;
+    std::string answer;
     const char* message;
   } cases[] = {
       {kMat1, "33\r", "Indice de matériau : 0, ou une ligne de 1 à 32"},
@@ -341,13 +346,16 @@ TEST_F(PowerEntryTest, ValuesOutsideTheTablesAndRulesAreRefusedWhereTyped) {
       {kCsecu, "-1.5\r", "Le coefficient de sécurité doit être positif et au plus 100"},
       {kK, "0\r", "Le coefficient de largeur doit être positif et au plus 100"},
       {kH, "10000001\r", "La durée de vie doit être positive et au plus 10000000 h"},
-      {kHBroue, "0\r", "La dureté Brinell doit être positive et au plus 1000"},
-      {kHBroue, "1001\r", "La dureté Brinell doit être positive et au plus 1000"},
-      {kFiab, "1.5\r", "La fiabilité doit être entre 0 et 1"},
-      {kFiab, "-0.01\r", "La fiabilité doit être entre 0 et 1"},
-      {kMenante, "1e400\r2", "Nombre trop grand"},
+      {kHBroue, "5\r", "La dureté Brinell doit être entre 130 et 650"},
+      {kHBroue, "129.9\r", "La dureté Brinell doit être entre 130 et 650"},
+      {kHBroue, "651\r", "La dureté Brinell doit être entre 130 et 650"},
+      {kFiab, "1\r", "La fiabilité doit être 0.0001, 0.001, 0.01 ou 0.1"},
+      {kFiab, "0.05\r", "La fiabilité doit être 0.0001, 0.001, 0.01 ou 0.1"},
+      {kFiab, "0\r", "La fiabilité doit être 0.0001, 0.001, 0.01 ou 0.1"},
+      {kFiab, "-0.01\r", "La fiabilité doit être 0.0001, 0.001, 0.01 ou 0.1"},
+      {kMenante, std::string(400, '9') + "\r2", "Nombre trop grand"},
+      {kMenante, "deux\r2", "Ce n'est pas un nombre"},
       {kMenante, "4\r2", "Choix : 1, 2 ou 3"},
-      {kMenante, "deux\r2", "Choix : 1, 2 ou 3"},
       {kMenee, "2.5\r3", "Choix : 1, 2 ou 3"},
       {kMenee, "0\r3", "Choix : 1, 2 ou 3"},
   };
@@ -362,6 +370,33 @@ TEST_F(PowerEntryTest, ValuesOutsideTheTablesAndRulesAreRefusedWhereTyped) {
     EXPECT_EQ(ReadBytes("pui.don"), Fixture("pui_analyser.don")) << c.answer;
     EXPECT_EQ(g_.Ka, 1.85) << c.answer;
   }
+}
+
+// Escape at any prompt leaves the dialogue with pui.don as it was, whatever was typed
+// before; in the pager of the machine classes too.
+TEST_F(PowerEntryTest, EscapeAtAnyPromptLeavesTheFileAsItWas) {
+  const std::string pui = Fixture("pui_analyser.don");
+  for (int at = kMat1; at <= kConfirm; ++at) {
+    std::vector<std::string> pass = DefaultPass();
+    pass[kPtrans] = "12";
+    pass.resize(static_cast<std::size_t>(at) + 1);
+    pass.back() = "3\x1b";
+    std::string keys = KeysOf(pass);
+    keys.pop_back();  // no Enter after the Escape
+    Keys(keys);
+    EXPECT_THROW(PowerEntry(g_, toolkit::Program::Analyser), toolkit::DialogueLeft) << at;
+    EXPECT_EQ(ReadBytes("pui.don"), pui) << at;
+  }
+  std::string classes;
+  for (int line = 1; line <= 30; ++line) classes += "Classe " + std::to_string(line) + "\r\n";
+  WriteBytes("machine.don", classes);
+  std::vector<std::string> pass = DefaultPass();
+  pass.resize(kMenante);
+  Keys(KeysOf(pass) + "\x1b");
+  EXPECT_THROW(PowerEntry(g_, toolkit::Program::Analyser), toolkit::DialogueLeft);
+  EXPECT_TRUE(Logged("Classe 1\n")) << "the pager was showing";
+  EXPECT_EQ(LoggedRowsWith("Caractéristique de la machine menante"), 0);
+  EXPECT_EQ(ReadBytes("pui.don"), pui);
 }
 
 }  // namespace

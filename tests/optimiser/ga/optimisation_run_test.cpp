@@ -16,6 +16,7 @@
 #include "support/screen_log.h"
 #include "support/scripted_console.h"
 #include "support/temp_dir.h"
+#include "toolkit/dialogue_exit.h"
 
 namespace {
 
@@ -263,12 +264,37 @@ TEST_F(ParameterDialogue, RefusesWhatTheRunCannotHoldAndAsksAgain) {
   optimiser::RandomGenerator seeded;
   seeded.seedRandom(0.3);
   EXPECT_EQ(state.random.randomTable, seeded.randomTable);
-  EXPECT_EQ(FileBytes(optimiser::kMaxgenFile), "2");
+  EXPECT_FALSE(std::filesystem::exists(optimiser::kMaxgenFile))
+      << "written once the run's dialogues are done";
   for (const char* message : {"La taille doit être un entier de 1 à 80", "Ce n'est pas un nombre",
                               "La longueur doit être un entier de 1 à 30",
                               "Le nombre de générations doit être un entier de 1 à 70",
                               "La probabilité doit être entre 0 et 1"})
     EXPECT_FALSE(ScreenShowing(Log(), message).empty()) << message;
+}
+
+// Escape at any prompt of the parameter dialogue ends the run before it starts, and
+// maxgen.sga still matches the statistics of the last run.
+TEST_F(ParameterDialogue, EscapeAtAnyPromptKeepsTheFileOfTheLastRun) {
+  const std::vector<std::string> answers = {"N", "4", "10", "2", "N", "0.6", "0.05", "0.3"};
+  for (std::size_t at = 0; at < answers.size(); ++at) {
+    platform::WriteTextFile(optimiser::kMaxgenFile, "7");
+    std::string keys;
+    for (std::size_t i = 0; i < at; ++i) keys += answers[i] + "\r";
+    Keys(keys + "1\x1b");
+    EXPECT_THROW(optimiser::runOptimisation(state, RunRequest::TestRun), toolkit::DialogueLeft)
+        << at;
+    EXPECT_EQ(FileBytes(optimiser::kMaxgenFile), "7") << at;
+  }
+}
+
+// A comma at a probability is read as the number before it, with the same notice as at any
+// numeric prompt.
+TEST_F(ParameterDialogue, DecimalCommaGivesTheNoticeAtTheProbabilities) {
+  Keys("N\r4\r10\r2\rN\r0,6\r0.05\r0.3\r");
+  optimiser::enterParameters(state);
+  EXPECT_EQ(state.pcross, 0);
+  EXPECT_FALSE(ScreenShowing(Log(), "Nombre lu : 0 - le séparateur décimal est le point").empty());
 }
 
 TEST_F(ParameterDialogue, GearModeTakesOnlyTheLengthItsPromptShows) {

@@ -109,13 +109,18 @@ TEST_F(SeedDialogue, SeedsOutsideTheOpenIntervalAndTextAreAskedAgain) {
   optimiser::askSeed(random, false);
   EXPECT_EQ(random.randomTable, expected.randomTable);
   const std::string prompt = "entrer un nbre quelc entre 0.0 et 1.0 >";
+  const std::string range = "Le nombre doit être strictement entre 0 et 1";
   EXPECT_EQ(Cells(1, 1, 42), prompt + "1.0");
-  EXPECT_EQ(Cells(2, 1, 40), prompt + "0") << "no message for a number out of range";
-  EXPECT_EQ(Cells(3, 1, 43), prompt + "-0.5");
-  EXPECT_EQ(Cells(4, 1, 42), prompt + "abc");
-  EXPECT_EQ(Cells(5, 1, 22), "Ce n'est pas un nombre");
-  EXPECT_EQ(AttrAt(1, 5) & 0x0F, 12) << "light red";
-  EXPECT_EQ(Cells(6, 1, 43), prompt + "0.25");
+  EXPECT_EQ(Cells(2, 1, 44), range);
+  EXPECT_EQ(AttrAt(1, 2) & 0x0F, 12) << "light red";
+  EXPECT_EQ(Cells(3, 1, 40), prompt + "0");
+  EXPECT_EQ(Cells(4, 1, 44), range);
+  EXPECT_EQ(Cells(5, 1, 43), prompt + "-0.5");
+  EXPECT_EQ(Cells(6, 1, 44), range);
+  EXPECT_EQ(Cells(7, 1, 42), prompt + "abc");
+  EXPECT_EQ(Cells(8, 1, 22), "Ce n'est pas un nombre");
+  EXPECT_EQ(AttrAt(1, 8) & 0x0F, 12) << "light red";
+  EXPECT_EQ(Cells(9, 1, 43), prompt + "0.25");
 }
 
 }  // namespace
