@@ -1,0 +1,50 @@
+// The hard limits of the exact design search.
+#include "optimiser/design/design_limits.h"
+
+#include "gear/calc/gear_tables.h"
+#include "gear/calc/geometry_calculation.h"
+#include "gear/calc/geometry_checks.h"
+#include "gear/calc/interference.h"
+#include "gear/calc/rating_checks.h"
+
+namespace optimiser {
+
+// The comparisons are written so that a value that is not a number fails them.
+
+const char* limitText(Limit limit) {
+  static constexpr const char* kTexts[kLimitCount] = {
+      "largeur b > bmax",
+      "calcul impossible pour ces données",
+      "diamètre dw1 > d1max",
+      "interférence théorique",
+      "rapport de conduite εα < 1,2",
+      "résultat non défini",
+      "puissance admissible à la pression PadmH < Csecu·Ptrans",
+      "puissance admissible à la rupture PadmF < Csecu·Ptrans",
+  };
+  return kTexts[static_cast<int>(limit)];
+}
+
+bool isRatable(const gear::GearData& g) {
+  constexpr gear::CalcVariant kOptimiser = gear::CalcVariant::Optimiser;
+  return gear::CheckGeometryInput(g, kOptimiser).empty() &&
+         gear::RatingInputError(g, kOptimiser).empty();
+}
+
+bool faceWidthFits(const gear::GearData& g) { return gear::FaceWidth(g) <= g.bmax; }
+
+std::optional<Limit> geometryLimit(const gear::GearData& g) {
+  if (!(g.dw1 <= g.d1max)) return Limit::Diameter;
+  if (gear::InterferesInApproach(g) || gear::InterferesInRecess(g)) return Limit::Interference;
+  if (!(g.epsalpha >= kMinContactRatio)) return Limit::ContactRatio;
+  return std::nullopt;
+}
+
+std::optional<Limit> powerLimit(const gear::GearData& g) {
+  const double required = g.Csecu * g.Ptrans;
+  if (!(g.PadmH >= required)) return Limit::Pitting;
+  if (!(g.PadmF >= required)) return Limit::Bending;
+  return std::nullopt;
+}
+
+}  // namespace optimiser
