@@ -17,7 +17,7 @@ const char* limitText(Limit limit) {
       "calcul impossible pour ces données",
       "diamètre dw1 > d1max",
       "interférence théorique",
-      "rapport de conduite εα < 1,2",
+      "rapport de conduite εα < 1.2",
       "résultat non défini",
       "puissance admissible à la pression PadmH < Csecu·Ptrans",
       "puissance admissible à la rupture PadmF < Csecu·Ptrans",

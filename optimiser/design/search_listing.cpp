@@ -54,9 +54,9 @@ std::vector<std::string> searchSummary(const SearchResult& r, double seconds, do
     lines.push_back(
         platform::Cp437FromUtf8("Recherche arrêtée par Echap : les meilleures trouvées jusque-là"));
   }
+  lines.push_back(platform::Cp437FromUtf8("Conceptions admissibles : " + Count(r.admissible)));
   lines.push_back(platform::Cp437FromUtf8(
-      "Conceptions admissibles : " + Count(r.admissible) +
-      "   puissance demandée Csecu·Ptrans = " + FormatFixed(required, 1, 1) + " kW"));
+      "Puissance demandée Csecu·Ptrans = " + FormatFixed(required, 1, 1) + " kW"));
   if (r.admissible == 0) {
     const auto most = std::max_element(r.excluded.begin(), r.excluded.end());
     const Limit limit = static_cast<Limit>(most - r.excluded.begin());

@@ -1,7 +1,9 @@
 // The exact design search as the user meets it.
 #include "optimiser/design/search_road.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <thread>
 

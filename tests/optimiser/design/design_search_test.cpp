@@ -9,9 +9,8 @@
 #include <cmath>
 #include <string>
 
-#include "gear/calc/geometry_checks.h"
-#include "gear/calc/rating_checks.h"
 #include "optimiser/design/design_evaluation.h"
+#include "support/design_limits_reference.h"
 
 namespace optimiser {
 namespace {
@@ -72,19 +71,7 @@ SearchResult PlainEnumeration(const SearchInput& in) {
               ++r.examined;
               gear::GearData g = in.start;
               const double score = evaluateDesign(g, chromosomeText(d, mode), in.objective);
-              std::optional<Limit> limit;
-              if (!faceWidthFits(g)) {
-                limit = Limit::FaceWidth;
-              } else if (!isRatable(g)) {
-                limit = Limit::Unratable;
-              } else if (auto geometry = geometryLimit(g)) {
-                limit = geometry;
-              } else if (gear::UndefinedGeometry(g) || gear::UndefinedRating(g) ||
-                         !rawScore(g, in.objective)) {
-                limit = Limit::Undefined;
-              } else {
-                limit = powerLimit(g);
-              }
+              const std::optional<Limit> limit = FirstFailedLimit(g, in.objective);
               if (limit) {
                 ++r.excluded[static_cast<int>(*limit)];
                 continue;
@@ -112,39 +99,18 @@ struct Case {
   double beta, Rtm, Ptrans;
 };
 
-// Spaces around the designs that pass the limits, helical and spur, both scores; wide
-// enough that every limit excludes some designs and more than twenty are admissible.
+// Spaces around designs that pass the limits, helical and spur, both scores, with more than
+// twenty admissible designs and several limits at work in each.
+// clang-format off
 const Case kCases[] = {
-    {"mode 1, weights",
-     1,
-     {'o', 100, 100, 100},
-     {{4, 11}, {10, 13}, {10, 19}, {62, 66}, {3, 5}, {0, 7}},
-     0,
-     0,
-     10},
-    {"mode 1, penalty, helical",
-     1,
-     {'p'},
-     {{0, 15}, {15, 17}, {0, 4}, {60, 68}, {2, 6}, {2, 4}},
-     15,
-     2,
-     5},
-    {"mode 2, weights, helical",
-     2,
-     {'O', 1000, 50, 7},
-     {{0, 15}, {4, 11}, {0, 15}, {0, 0}, {2, 9}, {3, 6}},
-     20,
-     0,
-     10},
-    {"mode 3, penalty", 3, {'P'}, {{0, 15}, {10, 25}, {20, 27}, {60, 70}, {4, 7}, {0, 0}}, 0, 0, 2},
-    {"mode 3, weights, helical",
-     3,
-     {'o', 10, 1000, 1},
-     {{0, 15}, {5, 12}, {0, 5}, {0, 127}, {3, 3}, {0, 0}},
-     10,
-     5,
-     3},
+    // name                        mode  objective             K        Z1        x1        x2         module   material  beta Rtm Ptrans
+    {"mode 1, weights",            1, {'o', 100, 100, 100}, {{8, 15}, {2, 9},   {10, 19}, {62, 66},  {4, 5}, {0, 7}},  0,  0, 2},
+    {"mode 1, penalty, helical",   1, {'p'},                {{0, 15}, {15, 17}, {0, 4},   {60, 68},  {2, 6}, {2, 4}},  15, 2, 5},
+    {"mode 2, weights, helical",   2, {'O', 1000, 50, 7},   {{0, 15}, {4, 11},  {0, 15},  {0, 0},    {2, 9}, {3, 6}},  20, 0, 10},
+    {"mode 3, penalty",            3, {'P'},                {{0, 15}, {10, 25}, {20, 27}, {60, 70},  {4, 7}, {0, 0}},  0,  0, 2},
+    {"mode 3, weights, helical",   3, {'o', 10, 1000, 1},   {{0, 15}, {5, 12},  {0, 5},   {60, 90},  {5, 8}, {0, 0}},  10, 5, 1},
 };
+// clang-format on
 
 class SearchEqualsEnumeration : public ::testing::TestWithParam<Case> {};
 
@@ -162,7 +128,12 @@ TEST_P(SearchEqualsEnumeration, SameCountsAndRanking) {
   EXPECT_EQ(found.examined, expected.examined);
   EXPECT_EQ(found.admissible, expected.admissible);
   EXPECT_EQ(found.excluded, expected.excluded);
-  EXPECT_GT(expected.admissible, static_cast<std::uint64_t>(kRankedCount));
+  EXPECT_GT(expected.admissible, static_cast<std::uint64_t>(kRankedCount))
+      << ::testing::PrintToString(expected.excluded);
+  EXPECT_GE(std::count_if(expected.excluded.begin(), expected.excluded.end(),
+                          [](std::uint64_t n) { return n > 0; }),
+            3)
+      << ::testing::PrintToString(expected.excluded);
   ASSERT_EQ(found.best.size(), expected.best.size());
   for (std::size_t i = 0; i < found.best.size(); ++i) {
     SCOPED_TRACE(i);
