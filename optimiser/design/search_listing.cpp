@@ -35,7 +35,7 @@ std::string Score(double score, char scoreKind) {
 }  // namespace
 
 std::string rankedHeader() {
-  return "rg Z1  Z2   x1    x2   mno   mat  K     b   dw1  PadmH  PadmF          score";
+  return "rg Z1  Z2   x1    x2   mno   mat  K     b   dw1 PadmH PadmF          score";
 }
 
 std::string rankedLine(int rank, const RankedDesign& d, int designMode, char scoreKind) {
@@ -43,7 +43,7 @@ std::string rankedLine(int rank, const RankedDesign& d, int designMode, char sco
          " " + FormatFixed(d.x1, 4, 2) + " " + FormatFixed(d.x2, 5, 2) + " " +
          FormatFixed(d.mno, 5, 2) + " " + Material(d, designMode) + " " + FormatFixed(d.K, 2, 0) +
          " " + FormatFixed(d.b, 5, 1) + " " + FormatFixed(d.dw1, 5, 1) + " " +
-         FormatFixed(d.PadmH, 6, 1) + " " + FormatFixed(d.PadmF, 6, 1) + Score(d.score, scoreKind);
+         FormatFixed(d.PadmH, 5, 1) + " " + FormatFixed(d.PadmF, 5, 1) + Score(d.score, scoreKind);
 }
 
 std::vector<std::string> searchSummary(const SearchResult& r, double seconds, double required) {

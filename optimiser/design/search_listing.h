@@ -9,7 +9,7 @@
 
 namespace optimiser {
 
-// The line naming the columns (code page 437, at most 75 characters).
+// The line naming the columns (73 characters: the run window is 75 wide).
 std::string rankedHeader();
 
 // One ranked design in the columns of rankedHeader; the material is the row of mat_opt.don

@@ -28,12 +28,14 @@ namespace optimiser {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using platform::literals::operator""_cp;
 constexpr const char* kTitle = "RECHERCHE EXHAUSTIVE";
 constexpr std::uint8_t kGreen = 2;
 // The progress line is redrawn this often.
 constexpr std::chrono::milliseconds kRefresh{250};
 // Ranked designs shown on one screen of the run window.
 constexpr int kPerScreen = 10;
+constexpr int kWindowWidth = 75;
 
 const toolkit::MenuRecord& ModeChoiceRecord() {
   static const toolkit::MenuRecord menu = toolkit::MakeMenu(
@@ -95,8 +97,15 @@ void ShowRanks(const SearchResult& r, int first, int last, int designMode, char 
   platform::TextColor(kGreen);
   platform::WriteLine(rankedHeader());
   platform::TextColor(toolkit::kWhite);
-  for (int i = first; i <= last; ++i)
-    platform::WriteLine(rankedLine(i, r.best[i - 1], designMode, scoreKind));
+  for (int i = first; i <= last; ++i) {
+    const std::string line = rankedLine(i, r.best[i - 1], designMode, scoreKind);
+    // A line as wide as the window has already moved the cursor to the next row.
+    if (static_cast<int>(line.size()) >= kWindowWidth) {
+      platform::Write(line);
+    } else {
+      platform::WriteLine(line);
+    }
+  }
 }
 
 // The summary and the ranked designs, a screen at a time; then the rank to re-analyse.
@@ -117,7 +126,7 @@ int ChooseRank(const SearchResult& r, double seconds, double required, int desig
   for (;;) {
     platform::WriteLine();
     platform::Write(n == 0 ? "                              retour (0): "
-                           : "              rang à réanalyser (0 pour terminer): ");
+                           : "              rang à réanalyser (0 pour terminer): "_cp);
     platform::TextColor(kGreen);
     const toolkit::NumberWord answer = toolkit::ReadNumberLine();
     platform::TextColor(toolkit::kWhite);
@@ -142,8 +151,9 @@ void LoadRanked(const RankedDesign& d, int designMode) {
 void exhaustiveSearch(const std::function<void()>& showResults) {
   toolkit::OpenRoadWindow(kTitle);
   const int designMode = AskDesignMode();
-  toolkit::OpenRoadWindow(std::string(kTitle) + " : " +
-                          platform::Utf8FromCp437(ModeChoiceRecord().items[designMode - 1]));
+  const std::string title = std::string(kTitle) + " : " +
+                            platform::Utf8FromCp437(ModeChoiceRecord().items[designMode - 1]);
+  toolkit::OpenRoadWindow(title);
   toolkit::EnterDialogueWindow();
   gear::LoadMaterialTable();
   LoadOptimiserTables();
@@ -167,7 +177,7 @@ void exhaustiveSearch(const std::function<void()>& showResults) {
     if (rank == 0) return;
     LoadRanked(result.best[rank - 1], designMode);
     showResults();
-    toolkit::OpenRoadWindow(kTitle);
+    toolkit::OpenRoadWindow(title);
     toolkit::EnterDialogueWindow();
   }
 }

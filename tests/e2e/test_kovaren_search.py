@@ -12,8 +12,8 @@ LEAVE = "0" "00\r"  # mode, optimisation and main menus, end screen
 WEIGHTS = "o\r" "\r\r\r" "o\r"
 POWER = "\r" * 14 + "2\r1\r\r1\r2\r" + "o\r"  # the delivered values, steel 2, tooth 1, machines
 REANALYSIS = "\r" "\r" "\r\r" "0" "0"  # the result pages on screen, then back
-HEADER = "rg Z1  Z2   x1    x2   mno   mat  K     b   dw1  PadmH  PadmF          score"
-LINE = re.compile(r"(\d+) +(\d+) +(\d+) +(\d\.\d\d) +(-?\d\.\d\d) +(\d+\.\d\d) +(\d+) +(\d+) +"
+HEADER = "rg Z1  Z2   x1    x2   mno   mat  K     b   dw1 PadmH PadmF          score"
+LINE = re.compile(r" *(\d+) +(\d+) +(\d+) +(\d\.\d\d) +(-?\d\.\d\d) +(\d+\.\d\d) +(\d+) +(\d+) +"
                   r"(\d+\.\d) +(\d+\.\d) +(\d+\.\d) +(\d+\.\d) +(\d+\.\d\d)")
 
 
@@ -36,9 +36,10 @@ def delivered(name):
         return f.read()
 
 
-# Only the module 2 mm is narrow enough for bmax: the other fifteen are set aside by the face
-# width before anything is rated, which keeps the search short in a debugging build.
-MODULES = "".join(exponent(m) + "\r\n" for m in [100] * 3 + [2] + [100] * 12).encode("ascii")
+# Only the modules 3, 4 and 5 mm are narrow enough for bmax: the other thirteen are set aside
+# by the face width before anything is rated, which keeps the search short in a debugging
+# build.
+MODULES = "".join(exponent(m) + "\r\n" for m in [100] * 5 + [3, 4, 5] + [100] * 8).encode("ascii")
 
 
 def ranked_lines(rows):
@@ -68,7 +69,7 @@ def test_search_list_and_reanalysis():
     for line in shown:
         v = LINE.fullmatch(line).groups()
         z1, z2, mno, k, b, dw1, padm_h, padm_f = (float(v[i]) for i in (1, 2, 5, 7, 8, 9, 10, 11))
-        check(z2 == round(2.5 * z1) and mno == 2 and b == k * mno, f"design {line!r}")
+        check(z2 == int(2.5 * z1 + 0.5) and mno in (3, 4, 5) and b == k * mno, f"design {line!r}")
         check(b <= 60 and dw1 <= 120 and padm_h >= 15 and padm_f >= 15, f"limits: {line!r}")
         scores.append(float(v[12]))
     check(scores == sorted(scores, reverse=True), f"ranked by score: {scores}")
