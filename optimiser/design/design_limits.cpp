@@ -31,6 +31,11 @@ bool isRatable(const gear::GearData& g) {
          gear::RatingInputError(g, kOptimiser).empty();
 }
 
+bool isRatableCalculated(const gear::GearData& g) {
+  return gear::CheckCalculatedGeometryInput(g).empty() &&
+         gear::RatingInputError(g, gear::CalcVariant::Optimiser).empty();
+}
+
 bool faceWidthFits(const gear::GearData& g) { return gear::FaceWidth(g) <= g.bmax; }
 
 std::optional<Limit> geometryLimit(const gear::GearData& g) {

@@ -36,6 +36,9 @@ const char* limitText(Limit limit);
 // makes before rating.
 bool isRatable(const gear::GearData& g);
 
+// The same on a record whose geometry is calculated.
+bool isRatableCalculated(const gear::GearData& calculated);
+
 // b = K mno fits within bmax (only K and the module are needed).
 bool faceWidthFits(const gear::GearData& g);
 

@@ -143,11 +143,11 @@ void DesignSearch::work(Worker& w) {
     genes.material = space.material.first;
     setDesign(g, genes, input_.tables);
     applyMaterial(g, input_.tables, input_.materials);
-    if (!isRatable(g)) {
+    gear::GeometryCalculation(g, kOptimiser);
+    if (!isRatableCalculated(g)) {
       w.excluded[static_cast<int>(Limit::Unratable)] += rated;
       return;
     }
-    gear::GeometryCalculation(g, kOptimiser);
     if (const std::optional<Limit> limit = geometryLimit(g)) {
       w.excluded[static_cast<int>(*limit)] += rated;
       return;

@@ -63,7 +63,7 @@ void BM_SearchReducedSpace(benchmark::State& state) {
   if (r.best.empty()) state.SkipWithError("nothing admissible");
   Report(state, r);
 }
-BENCHMARK(BM_SearchReducedSpace)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchReducedSpace)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FullSearch(benchmark::State& state) {
   const SearchInput in = DeliveredInput(static_cast<int>(state.range(0)), 'o');
@@ -71,7 +71,13 @@ void BM_FullSearch(benchmark::State& state) {
   for (auto _ : state) r = optimiser::searchDesigns(in, Threads());
   Report(state, r);
 }
-BENCHMARK(BM_FullSearch)->Arg(2)->Arg(3)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_FullSearch)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(1)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 // Every chromosome of mode 2 evaluated on its own, on as many threads: its best design
 // must be the search's first.
@@ -109,6 +115,9 @@ void BM_FullSearchMode2AgreesWithEnumeration(benchmark::State& state) {
     state.SkipWithError("the plain enumeration finds another best design");
   state.counters["best score"] = top.score;
 }
-BENCHMARK(BM_FullSearchMode2AgreesWithEnumeration)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_FullSearchMode2AgreesWithEnumeration)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 }  // namespace
