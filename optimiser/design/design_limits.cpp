@@ -18,9 +18,9 @@ const char* limitText(Limit limit) {
       "diamètre dw1 > d1max",
       "interférence théorique",
       "rapport de conduite εα < 1.2",
-      "résultat non défini",
       "puissance admissible à la pression PadmH < Csecu·Ptrans",
       "puissance admissible à la rupture PadmF < Csecu·Ptrans",
+      "résultat non défini",
   };
   return kTexts[static_cast<int>(limit)];
 }
@@ -45,11 +45,8 @@ std::optional<Limit> geometryLimit(const gear::GearData& g) {
   return std::nullopt;
 }
 
-std::optional<Limit> powerLimit(const gear::GearData& g) {
-  const double required = g.Csecu * g.Ptrans;
-  if (!(g.PadmH >= required)) return Limit::Pitting;
-  if (!(g.PadmF >= required)) return Limit::Bending;
-  return std::nullopt;
-}
+bool pittingPowerHolds(const gear::GearData& g) { return g.PadmH >= g.Csecu * g.Ptrans; }
+
+bool bendingPowerHolds(const gear::GearData& g) { return g.PadmF >= g.Csecu * g.Ptrans; }
 
 }  // namespace optimiser

@@ -11,16 +11,19 @@ namespace optimiser {
 
 // The limits in the order a design is checked against them; a design that fails several
 // counts against the first. The face width comes first because it needs only K and the
-// module, the geometry limits next because they hold for every K and material.
+// module, the geometry limits next because they hold for every K and material, the
+// powers before the finiteness of every result because most designs fail on the pitting
+// power, the first thing the rating of a design gives. A power that is not a number fails
+// its limit.
 enum class Limit {
   FaceWidth,     // b > bmax
   Unratable,     // inputs outside the range where the rating is defined
   Diameter,      // dw1 > d1max
   Interference,  // theoretical interference in approach or recess
   ContactRatio,  // epsalpha < 1.2
-  Undefined,     // a result or the score is not finite
   Pitting,       // PadmH < Csecu Ptrans
   Bending,       // PadmF < Csecu Ptrans
+  Undefined,     // another result or the score is not finite
 };
 inline constexpr int kLimitCount = 8;
 
@@ -46,7 +49,8 @@ bool faceWidthFits(const gear::GearData& g);
 // pinion diameter, interference, contact ratio. None of them depends on K or the material.
 std::optional<Limit> geometryLimit(const gear::GearData& g);
 
-// The first power limit that a rated design fails: pitting, then bending.
-std::optional<Limit> powerLimit(const gear::GearData& rated);
+// The admissible powers for pitting and bending reach Csecu Ptrans.
+bool pittingPowerHolds(const gear::GearData& rated);
+bool bendingPowerHolds(const gear::GearData& rated);
 
 }  // namespace optimiser

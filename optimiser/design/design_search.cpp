@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gear/calc/admissible_values.h"
 #include "gear/calc/geometry_calculation.h"
 #include "gear/calc/geometry_checks.h"
 #include "gear/calc/rating_checks.h"
@@ -112,18 +113,21 @@ void DesignSearch::work(Worker& w) {
   // Everything below is computed once for all the designs that share it: the geometry and
   // the tooth factors for every K and material of a group of shifts, the factors of the face
   // width for every material. What is left per design reads only the material.
-  const auto judge = [&](const DesignGenes& genes, bool geometryDefined) {
-    if (!geometryDefined || gear::UndefinedRating(g)) {
-      ++w.excluded[static_cast<int>(Limit::Undefined)];
+  // A design of the group with its K and material, rated up to the pitting power.
+  const auto judge = [&](const DesignGenes& genes, std::optional<bool>& geometryDefined) {
+    if (!pittingPowerHolds(g)) {
+      ++w.excluded[static_cast<int>(Limit::Pitting)];
       return;
     }
+    gear::AdmissibleRuptureValues(g);
+    if (!bendingPowerHolds(g)) {
+      ++w.excluded[static_cast<int>(Limit::Bending)];
+      return;
+    }
+    if (!geometryDefined) geometryDefined = !gear::UndefinedGeometry(g);
     const std::optional<double> raw = rawScore(g, input_.objective);
-    if (!raw) {
+    if (!*geometryDefined || gear::UndefinedRating(g) || !raw) {
       ++w.excluded[static_cast<int>(Limit::Undefined)];
-      return;
-    }
-    if (const std::optional<Limit> limit = powerLimit(g)) {
-      ++w.excluded[static_cast<int>(*limit)];
       return;
     }
     ++w.admissible;
@@ -157,14 +161,16 @@ void DesignSearch::work(Worker& w) {
       genes.k = k;
       setFaceWidthGene(g, k);
       gear::FaceWidthAndOverlap(g);
-      const bool geometryDefined = !gear::UndefinedGeometry(g);
+      // Whether the geometry of this K has finite results: asked only of a design that
+      // passes both power limits.
+      std::optional<bool> geometryDefined;
       gear::RateFaceWidth(g);
       for (int m = space.material.first; m <= space.material.last; ++m) {
         genes.material = m;
         if (hasMaterial) setMaterialGene(g, m, input_.tables);
         applyMaterial(g, input_.tables, input_.materials);
         gear::RateMaterialFactors(g);
-        gear::RateAdmissibleValues(g);
+        gear::AdmissiblePressureValues(g);
         judge(genes, geometryDefined);
       }
     }

@@ -16,7 +16,9 @@ inline std::optional<optimiser::Limit> FirstFailedLimit(const gear::GearData& g,
   if (!optimiser::faceWidthFits(g)) return Limit::FaceWidth;
   if (!optimiser::isRatable(g)) return Limit::Unratable;
   if (auto limit = optimiser::geometryLimit(g)) return limit;
+  if (!optimiser::pittingPowerHolds(g)) return Limit::Pitting;
+  if (!optimiser::bendingPowerHolds(g)) return Limit::Bending;
   if (gear::UndefinedGeometry(g) || gear::UndefinedRating(g) || !optimiser::rawScore(g, o))
     return Limit::Undefined;
-  return optimiser::powerLimit(g);
+  return std::nullopt;
 }
