@@ -16,8 +16,8 @@ constexpr double kNewtonHigh = 0.5235987756;
 constexpr double kNewtonTolerance = 1E-8;
 constexpr int kNewtonLastStep = 300;  // the counter is tested before stepping: 301 steps
 
-void OverlapRatios(GearData& g) {
-  g.epsbeta = g.b * Tan(g.betaw) / (kPi * g.mw);
+void OverlapRatios(GearData& g, double tanBetaw) {
+  g.epsbeta = g.b * tanBetaw / (kPi * g.mw);
   g.epsgamma = g.epsalpha + g.epsbeta;
 }
 
@@ -106,12 +106,12 @@ void ContactRatios(GearData& g) {
   const double e1 = (std::sqrt(q1 * q1 * s * s + 4 * q1 + 4) - q1 * s) / (2 * kPi * c);
   const double e2 = (std::sqrt(q2 * q2 * s * s + 4 * q2 + 4) - q2 * s) / (2 * kPi * c);
   g.epsalpha = h1 * e1 + h2 * e2;
-  OverlapRatios(g);
+  OverlapRatios(g, Tan(g.betaw));
 }
 
-void FaceWidthAndOverlap(GearData& g) {
+void FaceWidthAndOverlap(GearData& g, double tanBetaw) {
   g.b = FaceWidth(g);
-  OverlapRatios(g);
+  OverlapRatios(g, tanBetaw);
 }
 
 void Slidings(GearData& g) {

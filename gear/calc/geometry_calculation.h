@@ -37,8 +37,9 @@ void ContactRatios(GearData& g);
 double FaceWidth(const GearData& g);
 
 // Face width b = K mno, then the overlap and total contact ratios: all that the face width
-// coefficient changes in the geometry, for redoing after a new K.
-void FaceWidthAndOverlap(GearData& g);
+// coefficient changes in the geometry, for redoing after a new K. tanBetaw is Tan(betaw),
+// which does not change with K.
+void FaceWidthAndOverlap(GearData& g, double tanBetaw);
 
 // Signed sliding at both ends of the path of contact, gT1 and gT2.
 void Slidings(GearData& g);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "gear/calc/admissible_values.h"
+#include "gear/calc/gear_math.h"
 #include "gear/calc/geometry_calculation.h"
 #include "gear/calc/geometry_checks.h"
 #include "gear/calc/rating_checks.h"
@@ -157,10 +158,11 @@ void DesignSearch::work(Worker& w) {
       return;
     }
     gear::RateToothShape(g, kOptimiser);
+    const double tanBetaw = gear::Tan(g.betaw);
     for (int k : fitting) {
       genes.k = k;
       setFaceWidthGene(g, k);
-      gear::FaceWidthAndOverlap(g);
+      gear::FaceWidthAndOverlap(g, tanBetaw);
       // Whether the geometry of this K has finite results: asked only of a design that
       // passes both power limits.
       std::optional<bool> geometryDefined;
