@@ -210,7 +210,10 @@ TEST(DesignSearch, StoppedMidwayKeepsWhatItFound) {
   SearchInput in = Input(1, {'o', 100, 100, 100}, fullSearchSpace(1));
   DesignSearch search(in, 2);
   while (search.examined() == 0) std::this_thread::yield();
+  EXPECT_FALSE(search.waitFor(std::chrono::milliseconds(1)));
   search.stop();
+  EXPECT_TRUE(search.waitFor(std::chrono::seconds(60)));
+  EXPECT_TRUE(search.finished());
   const SearchResult r = search.result();
   EXPECT_TRUE(r.stopped);
   EXPECT_LT(r.examined, designCount(fullSearchSpace(1)));
