@@ -18,8 +18,8 @@ const char* limitText(Limit limit) {
       "diamètre dw1 > d1max",
       "interférence théorique",
       "rapport de conduite εα < 1.2",
-      "puissance admissible à la pression PadmH < Csecu·Ptrans",
-      "puissance admissible à la rupture PadmF < Csecu·Ptrans",
+      "puissance à la pression PadmH < Csecu·Ptrans",
+      "puissance à la rupture PadmF < Csecu·Ptrans",
       "résultat non défini",
   };
   return kTexts[static_cast<int>(limit)];

@@ -9,12 +9,10 @@
 #include "platform/text_file.h"
 
 namespace optimiser {
-namespace {
 
 using platform::FormatFixed;
 
-// Counts with a blank between groups of three digits: 1 073 741 824.
-std::string Count(std::uint64_t n) {
+std::string groupedCount(std::uint64_t n) {
   const std::string digits = std::to_string(n);
   std::string grouped;
   for (std::size_t i = 0; i < digits.size(); ++i) {
@@ -23,6 +21,8 @@ std::string Count(std::uint64_t n) {
   }
   return grouped;
 }
+
+namespace {
 
 std::string Material(const RankedDesign& d, int designMode) {
   if (designMode == 3)
@@ -52,13 +52,14 @@ std::string rankedLine(int rank, const RankedDesign& d, int designMode, char sco
 
 std::vector<std::string> searchSummary(const SearchResult& r, double seconds, double required) {
   std::vector<std::string> lines;
-  lines.push_back(platform::Cp437FromUtf8("Conceptions examinées : " + Count(r.examined) + " en " +
-                                          FormatFixed(seconds, 1, 1) + " s"));
+  lines.push_back(platform::Cp437FromUtf8("Conceptions examinées : " + groupedCount(r.examined) +
+                                          " en " + FormatFixed(seconds, 1, 1) + " s"));
   if (r.stopped) {
     lines.push_back(
         platform::Cp437FromUtf8("Recherche arrêtée par Echap : les meilleures trouvées jusque-là"));
   }
-  lines.push_back(platform::Cp437FromUtf8("Conceptions admissibles : " + Count(r.admissible)));
+  lines.push_back(
+      platform::Cp437FromUtf8("Conceptions admissibles : " + groupedCount(r.admissible)));
   lines.push_back(platform::Cp437FromUtf8(
       "Puissance demandée Csecu·Ptrans = " + FormatFixed(required, 1, 1) + " kW"));
   if (r.admissible == 0) {
@@ -66,8 +67,8 @@ std::vector<std::string> searchSummary(const SearchResult& r, double seconds, do
     const Limit limit = static_cast<Limit>(most - r.excluded.begin());
     lines.push_back(
         platform::Cp437FromUtf8("Aucune conception admissible. Limite la plus exclusive :"));
-    lines.push_back(platform::Cp437FromUtf8("  " + std::string(limitText(limit)) + " (" +
-                                            Count(*most) + " conceptions)"));
+    lines.push_back(platform::Cp437FromUtf8("  " + std::string(limitText(limit)) + " : " +
+                                            groupedCount(*most) + " conceptions"));
   }
   return lines;
 }

@@ -2,12 +2,16 @@
 // columns, and optimum.txt.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "optimiser/design/design_search.h"
 
 namespace optimiser {
+
+// A count with a blank between groups of three digits: 1 073 741 824.
+std::string groupedCount(std::uint64_t n);
 
 // The line naming the columns (73 characters: the run window is 75 wide).
 std::string rankedHeader();

@@ -56,11 +56,11 @@ std::string Duration(double seconds) {
          platform::FormatFixed(static_cast<double>(s % 60), 2, 0) + " s";
 }
 
-// "  42.7 %    5 123 456 conceptions/s   reste 0 min 12 s   Echap : arrêter"
+// " 42.7 %   5 123 456 conceptions/s   reste 0 min 12 s   Echap : arrêter"
 void ShowProgress(std::uint64_t examined, std::uint64_t total, double seconds) {
   const double rate = seconds > 0 ? examined / seconds : 0;
-  std::string line = platform::FormatFixed(100.0 * examined / total, 6, 1) + " %   " +
-                     platform::FormatFixed(rate, 10, 0) + " conceptions/s   reste ";
+  std::string line = platform::FormatFixed(100.0 * examined / total, 5, 1) + " %   " +
+                     groupedCount(static_cast<std::uint64_t>(rate)) + " conceptions/s   reste ";
   line += rate > 0 ? Duration((total - examined) / rate) : std::string("?");
   line += "   Echap : arrêter";
   platform::GotoXY(1, 3);

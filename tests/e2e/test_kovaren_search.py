@@ -100,7 +100,7 @@ def test_escape_and_empty_result():
     check(run.status == 0, f"exit status {run.status}: {run.stderr}")
     check_finite(run)
     screen = run.screens[run.find("Aucune conception admissible. Limite la plus exclusive :")]
-    check(any("diamètre dw1 > d1max (8 388 608 conceptions)" in row for row in screen),
+    check(any("diamètre dw1 > d1max : 8 388 608 conceptions" in row for row in screen),
           "the limit that excluded every design")
     check(run.file("optimum.txt").decode("utf-8") == HEADER + "\r\n", "an empty optimum.txt")
     run.cleanup()
