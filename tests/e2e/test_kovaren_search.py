@@ -87,8 +87,10 @@ def test_search_list_and_reanalysis():
 
 
 def test_escape_and_empty_result():
+    # However many designs were found before Escape: Enter for a second screen of them, or an
+    # empty answer that the rank question asks again.
     keys = (TO_MODES + SEARCH + DOWN + "\r" + WEIGHTS + POWER + ESCAPE
-            + "0\r" + LEAVE)
+            + "\r0\r" + LEAVE)
     run = Run(keys, data_subdir="kovaren", files={"module.don": MODULES})
     check(run.status == 0, f"exit status {run.status}: {run.stderr}")
     run.find("Recherche arrêtée par Echap : les meilleures trouvées jusque-là")
