@@ -49,7 +49,6 @@ RankedDesign Ranked(const gear::GearData& g, const DesignGenes& genes, double sc
   d.indicechlim2 = g.indicechlim2;
   d.PadmH = g.PadmH;
   d.PadmF = g.PadmF;
-  d.required = g.Csecu * g.Ptrans;
   return d;
 }
 
@@ -111,9 +110,6 @@ void DesignSearch::work(Worker& w) {
   const std::uint64_t materials = static_cast<std::uint64_t>(space.material.count());
   gear::GearData& g = w.g;
 
-  // Everything below is computed once for all the designs that share it: the geometry and
-  // the tooth factors for every K and material of a group of shifts, the factors of the face
-  // width for every material. What is left per design reads only the material.
   // A design of the group with its K and material, rated up to the pitting power.
   const auto judge = [&](const DesignGenes& genes, std::optional<bool>& geometryDefined) {
     if (!pittingPowerHolds(g)) {
@@ -141,6 +137,10 @@ void DesignSearch::work(Worker& w) {
     Keep(w.best, Ranked(g, genes, d.score, d.chromosome));
   };
 
+  // One pinion tooth count, module and pair of shifts with every K that fits and every
+  // material. Everything is computed once for all the designs that share it: the geometry
+  // and the tooth factors for the whole group, the factors of the face width for every
+  // material of a K. What is left per design reads only the material.
   const auto searchGroup = [&](DesignGenes genes, const std::vector<int>& fitting) {
     const std::uint64_t rated = fitting.size() * materials;
     if (fitting.empty()) return;

@@ -46,7 +46,7 @@ struct RankedDesign {
   DesignGenes genes;
   double Z1 = 0, Z2 = 0, x1 = 0, x2 = 0, mno = 0, K = 0, b = 0, dw1 = 0;
   double indicechlim1 = 0, indicechlim2 = 0;  // the material row(s)
-  double PadmH = 0, PadmF = 0, required = 0;  // kW; required = Csecu Ptrans
+  double PadmH = 0, PadmF = 0;                // kW
 };
 
 struct SearchResult {
