@@ -1,6 +1,8 @@
 """kovaren's exact design search: the mode menu's new item, the ranked designs on screen and
 in optimum.txt, the re-analysis of a rank, a search stopped by Escape and an empty result."""
+import os
 import re
+import sys
 
 from e2e import Run, check, check_finite, main
 
@@ -22,16 +24,14 @@ def exponent(value):
     return f"{'-' if value < 0 else ' '}{mantissa.lstrip('-')}E{power[0]}{int(power[1:]):02d}"
 
 
-def power_data(run_folder_file, bmax, d1max):
+def power_data(pui2, bmax, d1max):
     """pui2.don with the envelope replaced."""
-    values = run_folder_file.decode("ascii").split("\r\n")
+    values = pui2.decode("ascii").split("\r\n")
     values[0], values[1] = exponent(bmax), exponent(d1max)
     return "\r\n".join(values).encode("ascii")
 
 
 def delivered(name):
-    import os
-    import sys
     with open(os.path.join(sys.argv[2], "kovaren", name), "rb") as f:
         return f.read()
 
