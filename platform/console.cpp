@@ -3,10 +3,25 @@
 
 namespace platform {
 
-void Console::SetBackend(std::unique_ptr<Backend> backend) { backend_ = std::move(backend); }
+void Console::SetBackend(std::unique_ptr<Backend> backend) {
+  backend_ = std::move(backend);
+  typed_ahead_.clear();
+}
 
 Key Console::ReadKey() {
   backend_->BeginWait(screen_);
+  return NextKey();
+}
+
+Key Console::NextKey() {
+  if (typed_ahead_.empty()) return backend_->NextKey(screen_);
+  const Key key = typed_ahead_.front();
+  typed_ahead_.pop_front();
+  return key;
+}
+
+std::optional<Key> Console::WaitingKey() {
+  if (!backend_->KeyWaiting()) return std::nullopt;
   return backend_->NextKey(screen_);
 }
 
@@ -18,7 +33,7 @@ std::optional<std::string> Console::ReadEchoedLine(bool escape_gives_up) {
   backend_->BeginWait(screen_);
   std::string line;
   for (;;) {
-    Key key = backend_->NextKey(screen_);
+    Key key = NextKey();
     if (key.extended) continue;
     if (key.code == keycode::kEnter) break;
     if (key.code == keycode::kEscape && escape_gives_up) return std::nullopt;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,7 +30,12 @@ class Console {
   // The same, but Escape gives the line up: nothing is returned.
   std::optional<std::string> ReadLineOrEscape();
   void Delay(int milliseconds);
-  bool KeyWaiting() { return backend_->KeyWaiting(); }
+  bool KeyWaiting() { return !typed_ahead_.empty() || backend_->KeyWaiting(); }
+  // The next key the keyboard holds, without waiting: nothing when none is waiting. Keys
+  // kept by TypeAhead are not among them.
+  std::optional<Key> WaitingKey();
+  // Keeps a key read while the program was busy for the next read, after any kept before.
+  void TypeAhead(Key key) { typed_ahead_.push_back(key); }
   // The graphics screen in place of the text screen until a key is pressed.
   Key ShowGraphics(const GraphicsScreen& picture) {
     return backend_->ShowGraphics(picture, screen_);
@@ -39,9 +45,11 @@ class Console {
 
  private:
   std::optional<std::string> ReadEchoedLine(bool escape_gives_up);
+  Key NextKey();
 
   Screen screen_;
   std::unique_ptr<Backend> backend_;
+  std::deque<Key> typed_ahead_;
 };
 
 // The program's console.

@@ -16,11 +16,18 @@ constexpr double kNewtonHigh = 0.5235987756;
 constexpr double kNewtonTolerance = 1E-8;
 constexpr int kNewtonLastStep = 300;  // the counter is tested before stepping: 301 steps
 
+void OverlapRatios(GearData& g, double tanBetaw) {
+  g.epsbeta = g.b * tanBetaw / (kPi * g.mw);
+  g.epsgamma = g.epsalpha + g.epsbeta;
+}
+
 double WheelTeeth(const GearData& g, CalcVariant program) {
   return program == CalcVariant::Optimiser ? RoundHalfAway(g.u * g.Z1) : g.Z2;
 }
 
 }  // namespace
+
+double FaceWidth(const GearData& g) { return g.K * g.mno; }
 
 void GeometryCalculation(GearData& g, CalcVariant program) {
   BasicGeometry(g, program);
@@ -40,7 +47,7 @@ void BasicGeometry(GearData& g, CalcVariant program) {
   g.Z2 = WheelTeeth(g, program);
   const double alpha = Radians(g.alpha);
   const double beta = Radians(g.beta);
-  g.b = g.K * g.mno;
+  g.b = FaceWidth(g);
   g.alphat = std::atan(Tan(alpha) / std::cos(beta));
   g.mt = g.mno / std::cos(beta);
   g.d1 = g.mt * g.Z1;
@@ -99,8 +106,12 @@ void ContactRatios(GearData& g) {
   const double e1 = (std::sqrt(q1 * q1 * s * s + 4 * q1 + 4) - q1 * s) / (2 * kPi * c);
   const double e2 = (std::sqrt(q2 * q2 * s * s + 4 * q2 + 4) - q2 * s) / (2 * kPi * c);
   g.epsalpha = h1 * e1 + h2 * e2;
-  g.epsbeta = g.b * Tan(g.betaw) / (kPi * g.mw);
-  g.epsgamma = g.epsalpha + g.epsbeta;
+  OverlapRatios(g, Tan(g.betaw));
+}
+
+void FaceWidthAndOverlap(GearData& g, double tanBetaw) {
+  g.b = FaceWidth(g);
+  OverlapRatios(g, tanBetaw);
 }
 
 void Slidings(GearData& g) {

@@ -33,6 +33,14 @@ double WorkingHelixAngle(const GearData& g);
 // Transverse, overlap and total contact ratios.
 void ContactRatios(GearData& g);
 
+// Face width b = K mno.
+double FaceWidth(const GearData& g);
+
+// Face width b = K mno, then the overlap and total contact ratios: all that the face width
+// coefficient changes in the geometry, for redoing after a new K. tanBetaw is Tan(betaw),
+// which does not change with K.
+void FaceWidthAndOverlap(GearData& g, double tanBetaw);
+
 // Signed sliding at both ends of the path of contact, gT1 and gT2.
 void Slidings(GearData& g);
 

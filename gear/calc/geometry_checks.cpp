@@ -26,11 +26,16 @@ std::string Undefined(std::string_view symbol) {
 
 }  // namespace
 
-// The comparisons are written so that a value that is not a number is refused too.
 std::string CheckGeometryInput(const GearData& input, CalcVariant program) {
   // Work on a copy so the checks see Z2 and x2 as the calculation will use them.
   GearData g = input;
   BasicGeometry(g, program);
+  WorkingPressureAngle(g);
+  return CheckCalculatedGeometryInput(g);
+}
+
+// The comparisons are written so that a value that is not a number is refused too.
+std::string CheckCalculatedGeometryInput(const GearData& g) {
   if (!(g.Z1 > 0)) return "Le nombre de dents du pignon doit être positif";
   if (!(g.Z2 > 0)) return "Le nombre de dents de la roue doit être positif";
   if (!(g.mno > 0)) return "Le module doit être positif";
@@ -41,8 +46,7 @@ std::string CheckGeometryInput(const GearData& input, CalcVariant program) {
   if (!(g.N1 > 0)) return "La vitesse de rotation doit être positive";
   // Shifts whose sum is far too negative (or too large) carry the working angle out of
   // 0..90 degrees, where the centre distance and the interference tests lose their meaning.
-  const double w = WorkingPressureAngle(g);
-  if (!(w > 0 && w < kHalfPi)) {
+  if (!(g.alphawt > 0 && g.alphawt < kHalfPi)) {
     return "Déports impossibles : angle de fonctionnement hors de 0 à 90 degrés";
   }
   return "";

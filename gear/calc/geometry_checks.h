@@ -16,6 +16,10 @@ namespace gear {
 // otherwise a short French message naming what to change. The record is not modified.
 std::string CheckGeometryInput(const GearData& g, CalcVariant program);
 
+// The same checks on a record whose geometry is already calculated (at least BasicGeometry
+// and WorkingPressureAngle), for a caller that calculates it anyway.
+std::string CheckCalculatedGeometryInput(const GearData& calculated);
+
 // Empty when a profile-shift sum exists for centre distance entraxe (mm) and the distance is
 // at most twice the reference one (past that the shifts it asks for are many modules), else
 // a short French message. Assumes inputs already accepted by CheckGeometryInput.

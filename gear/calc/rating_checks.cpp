@@ -86,6 +86,10 @@ std::optional<std::string> UndefinedRatingResult(const GearData& input, CalcVari
   GeometryCalculation(g, program);
   if (auto message = UndefinedGeometry(g)) return message;
   RunRatingSteps(g, program);
+  return UndefinedRating(g);
+}
+
+std::optional<std::string> UndefinedRating(const GearData& g) {
   if (!std::isfinite(g.Zpsi) && g.epsalpha >= kMaxContactRatio) {
     return "Zpsi n'est pas défini : rapport de conduite εα ≥ 4";
   }

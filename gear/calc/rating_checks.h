@@ -25,6 +25,10 @@ std::string RatingInputError(const GearData& g, CalcVariant program);
 // not finite ("Zpsi n'est pas défini : rapport de conduite εα ≥ 4").
 std::optional<std::string> UndefinedRatingResult(const GearData& g, CalcVariant program);
 
+// The same on a record already rated, for the rating's own results: the geometry results
+// are UndefinedGeometry's.
+std::optional<std::string> UndefinedRating(const GearData& rated);
+
 // Why a pass of the power dialogue cannot be rated: RatingInputError, then
 // UndefinedRatingResult. Nothing when the pages can show every result.
 std::optional<std::string> RatingPassError(const GearData& g, CalcVariant program);

@@ -2,6 +2,7 @@
 #include "optimiser/design/design_decoding.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "platform/number_format.h"
 #include "platform/text_file.h"
@@ -9,22 +10,32 @@
 namespace optimiser {
 namespace {
 
-// Where each design quantity sits in a mode's chromosome (1-based, inclusive); 0 where the
-// mode has no such gene.
-struct GeneLayout {
-  int x2_sign, x2_first, x2_last;
-  int module_first, module_last;
-  int material_first, material_last;
+// The bit widths of the genes K, Z1, x1, x2 (sign and magnitude), module and material, in
+// chromosome order; 0 where the mode has no such gene.
+struct GeneWidths {
+  int k, z1, x1, x2, module, material;
 };
 
-constexpr GeneLayout kLayouts[] = {
-    {17, 18, 23, 24, 27, 28, 30},  // mode 1: free centre distance
-    {0, 0, 0, 17, 20, 21, 23},     // mode 2: imposed centre distance, x2 = -x1
-    {17, 18, 23, 24, 27, 0, 0},    // mode 3: materials typed by the user
+constexpr GeneWidths kWidths[] = {
+    {4, 6, 6, 7, 4, 3},  // mode 1: free centre distance
+    {4, 6, 6, 0, 4, 3},  // mode 2: imposed centre distance, x2 = -x1
+    {4, 6, 6, 7, 4, 0},  // mode 3: materials typed by the user
 };
 
-const GeneLayout& LayoutOf(int designMode) {
-  return kLayouts[designMode == 2 ? 1 : designMode == 3 ? 2 : 0];
+const GeneWidths& WidthsOf(int designMode) {
+  return kWidths[designMode == 2 ? 1 : designMode == 3 ? 2 : 0];
+}
+
+// The genes in chromosome order, with their widths.
+template <typename Genes, typename Visit>
+void ForEachGene(Genes& genes, int designMode, Visit visit) {
+  const GeneWidths& w = WidthsOf(designMode);
+  visit(genes.k, w.k);
+  visit(genes.z1, w.z1);
+  visit(genes.x1, w.x1);
+  visit(genes.x2, w.x2);
+  visit(genes.module, w.module);
+  visit(genes.material, w.material);
 }
 
 int RoundedIndex(double index) { return static_cast<int>(std::round(index)); }
@@ -76,18 +87,49 @@ int bitField(std::string_view bits, int first, int last) {
   return value;
 }
 
-void decodeDesign(gear::GearData& g, std::string_view bits, const OptimiserTables& tables) {
-  const GeneLayout& layout = LayoutOf(g.designMode);
-  g.K = 7 + bitField(bits, 1, 4);
-  g.Z1 = 10 + bitField(bits, 5, 10);
-  g.x1 = 0.01 * bitField(bits, 11, 16);
-  if (layout.x2_sign != 0) {
-    g.x2 = 0.01 * bitField(bits, layout.x2_first, layout.x2_last);
-    if (bitField(bits, layout.x2_sign, layout.x2_sign) == 1) g.x2 = -g.x2;
+DesignGenes genesOf(std::string_view bits, int designMode) {
+  DesignGenes genes;
+  int position = 1;
+  ForEachGene(genes, designMode, [&](int& gene, int width) {
+    gene = width == 0 ? 0 : bitField(bits, position, position + width - 1);
+    position += width;
+  });
+  return genes;
+}
+
+std::uint32_t chromosomeValue(const DesignGenes& genes, int designMode) {
+  std::uint32_t value = 0;
+  ForEachGene(genes, designMode, [&](int gene, int width) {
+    value = (value << width) | static_cast<std::uint32_t>(gene);
+  });
+  return value;
+}
+
+std::string chromosomeText(const DesignGenes& genes, int designMode) {
+  std::string bits;
+  ForEachGene(genes, designMode, [&](int gene, int width) {
+    for (int bit = width - 1; bit >= 0; --bit) bits += (gene >> bit) & 1 ? '1' : '0';
+  });
+  return bits;
+}
+
+void setFaceWidthGene(gear::GearData& g, int k) { g.K = 7 + k; }
+
+void setDesign(gear::GearData& g, const DesignGenes& genes, const OptimiserTables& tables) {
+  setFaceWidthGene(g, genes.k);
+  g.Z1 = 10 + genes.z1;
+  g.x1 = 0.01 * genes.x1;
+  if (WidthsOf(g.designMode).x2 != 0) {
+    // The sign bit comes first: 1 makes x2 negative.
+    g.x2 = 0.01 * (genes.x2 & 63);
+    if (genes.x2 >= 64) g.x2 = -g.x2;
   }
-  g.mno = tables.modules[bitField(bits, layout.module_first, layout.module_last)];
-  if (layout.material_first != 0)
-    chooseOptMaterial(g, bitField(bits, layout.material_first, layout.material_last), tables);
+  g.mno = tables.modules[genes.module];
+  if (WidthsOf(g.designMode).material != 0) chooseOptMaterial(g, genes.material, tables);
+}
+
+void decodeDesign(gear::GearData& g, std::string_view bits, const OptimiserTables& tables) {
+  setDesign(g, genesOf(bits, g.designMode), tables);
 }
 
 void chooseOptMaterial(gear::GearData& g, int row, const OptimiserTables& tables) {

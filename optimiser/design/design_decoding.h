@@ -2,6 +2,7 @@
 // bit fields, and the decoded design and material written into the gear record.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,28 @@ std::string readChromosomeFile(int designMode);
 // Characters first..last (1-based) of bits as an unsigned binary number, the last one least
 // significant. A position past the end of bits reads as 0.
 int bitField(std::string_view bits, int first, int last);
+
+// The genes of a design: each the bit field of its positions, K first. x2 holds the sign
+// bit (64) and the magnitude; a gene that the mode has not stays 0.
+struct DesignGenes {
+  int k = 0, z1 = 0, x1 = 0, x2 = 0, module = 0, material = 0;
+};
+
+// The genes of a chromosome of designMode.
+DesignGenes genesOf(std::string_view bits, int designMode);
+
+// The chromosome of the genes read as a binary number, bit 1 the most significant.
+std::uint32_t chromosomeValue(const DesignGenes& genes, int designMode);
+
+// The chromosome of the genes as '1' and '0', bit 1 first.
+std::string chromosomeText(const DesignGenes& genes, int designMode);
+
+// The design of the genes written into g, by g.designMode, as decodeDesign writes it.
+void setDesign(gear::GearData& g, const DesignGenes& genes, const OptimiserTables& tables);
+
+// What the face-width gene sets (K), for designs that differ only in it; the material gene
+// is set by chooseOptMaterial below.
+void setFaceWidthGene(gear::GearData& g, int k);
 
 // K, Z1, x1, x2 (modes 1 and 3), mno and, in modes 1 and 2, the material index in
 // indicechlim2 and its contact limit in sigHlim1 and sigHlim2, by g.designMode.

@@ -2,10 +2,9 @@
 #include "optimiser/design/design_evaluation.h"
 
 #include "gear/calc/gear_tables.h"
-#include "gear/calc/geometry_checks.h"
 #include "gear/calc/rate_design.h"
-#include "gear/calc/rating_checks.h"
 #include "optimiser/design/design_decoding.h"
+#include "optimiser/design/design_limits.h"
 #include "optimiser/design/optimiser_tables.h"
 
 namespace optimiser {
@@ -17,9 +16,7 @@ double evaluateDesign(gear::GearData& g, std::string_view bits,
   decodeDesign(g, bits, Tables());
   applyMaterial(g, Tables(), gear::Materials());
   // A design outside the range where the rating is defined is not rated at all.
-  if (!gear::CheckGeometryInput(g, kOptimiser).empty() ||
-      !gear::RatingInputError(g, kOptimiser).empty())
-    return kUnratedScore;
+  if (!isRatable(g)) return kUnratedScore;
   gear::RateDesign(g, kOptimiser);
   return scoreDesign(g, objective);
 }

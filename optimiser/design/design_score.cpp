@@ -30,13 +30,6 @@ std::optional<double> PenaltyScore(const gear::GearData& g) {
                         std::fabs((P - g.PadmH) / g.PadmH);
 }
 
-std::optional<double> Score(const gear::GearData& g, const ObjectiveSettings& o) {
-  std::optional<double> score =
-      IsMultiObjective(o.scoreKind) ? MultiObjectiveScore(g, o) : PenaltyScore(g);
-  if (score && !std::isfinite(*score)) return std::nullopt;
-  return score;
-}
-
 std::string Written(double score, const ObjectiveSettings& o) {
   return IsMultiObjective(o.scoreKind) ? platform::FormatFixed(score, 4, 2)
                                        : platform::FormatExponent(score, 17);
@@ -46,14 +39,24 @@ std::string Written(double score, const ObjectiveSettings& o) {
 
 bool IsMultiObjective(char scoreKind) { return scoreKind == 'o' || scoreKind == 'O'; }
 
+std::optional<double> rawScore(const gear::GearData& g, const ObjectiveSettings& o) {
+  std::optional<double> score =
+      IsMultiObjective(o.scoreKind) ? MultiObjectiveScore(g, o) : PenaltyScore(g);
+  if (score && !std::isfinite(*score)) return std::nullopt;
+  return score;
+}
+
+double writtenScore(double raw, const ObjectiveSettings& objective) {
+  return std::strtod(Written(raw, objective).c_str(), nullptr);
+}
+
 std::string scoreText(const gear::GearData& g, const ObjectiveSettings& objective) {
-  return Written(Score(g, objective).value_or(kUnratedScore), objective);
+  return Written(rawScore(g, objective).value_or(kUnratedScore), objective);
 }
 
 double scoreDesign(const gear::GearData& g, const ObjectiveSettings& objective) {
-  const std::optional<double> score = Score(g, objective);
-  if (!score) return kUnratedScore;
-  return std::strtod(Written(*score, objective).c_str(), nullptr);
+  const std::optional<double> score = rawScore(g, objective);
+  return score ? writtenScore(*score, objective) : kUnratedScore;
 }
 
 }  // namespace optimiser

@@ -1,6 +1,7 @@
 // The score of a rated design: the weighted multi-objective score or the penalty score.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "gear/calc/gear_data.h"
@@ -19,6 +20,14 @@ bool IsMultiObjective(char scoreKind);
 // number): it holds no share of the roulette wheel and loses to every multi-objective
 // score of a rated design.
 inline constexpr double kUnratedScore = 0;
+
+// The score as computed, before it is written; nothing when the design cannot be scored
+// (a zero divisor, a result that is not finite).
+std::optional<double> rawScore(const gear::GearData& g, const ObjectiveSettings& objective);
+
+// A computed score as the exchange file gives it back. Never below a smaller computed
+// score: writing rounds to 2 decimals (multi-objective) or 11 significant digits.
+double writtenScore(double raw, const ObjectiveSettings& objective);
 
 // The score written as the exchange file would hold it: fixed point with 2 decimals for the
 // multi-objective score, the width-17 exponent notation for the penalty score.

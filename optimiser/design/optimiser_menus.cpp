@@ -8,6 +8,7 @@
 #include "gear/ui/rating_chain.h"
 #include "optimiser/design/best_listing.h"
 #include "optimiser/design/design_objective.h"
+#include "optimiser/design/search_road.h"
 #include "optimiser/ga/convergence_plot.h"
 #include "optimiser/ga/optimisation_run.h"
 #include "optimiser/ga/optimiser_state.h"
@@ -49,9 +50,9 @@ const toolkit::MenuRecord& OptimisationMenuRecord() {
 }
 
 const toolkit::MenuRecord& ModeMenuRecord() {
-  static const toolkit::MenuRecord menu = toolkit::MakeMenu(
-      "OPTIMISATION",
-      {"Entraxe variable", "Entraxe imposé X1+X2=0", "Choix du matériau", "Quitter"});
+  static const toolkit::MenuRecord menu =
+      toolkit::MakeMenu("OPTIMISATION", {"Entraxe variable", "Entraxe imposé X1+X2=0",
+                                         "Choix du matériau", "Recherche exhaustive", "Quitter"});
   return menu;
 }
 
@@ -121,7 +122,8 @@ void GearRun(int designMode, const char* title) {
   reanalyseBest(gear::Gear(), [] { gear::RatingChain(gear::Gear(), kOptimiser); });
 }
 
-// Items 1 to 3 choose the design mode and the screen title of a gear run.
+// Items 1 to 3 choose the design mode and the screen title of a gear run; item 4 searches
+// every design of a mode.
 void ModeMenu() {
   auto run_in_mode = [](int designMode, const char* title) {
     return [designMode, title] { toolkit::RunRoad([=] { GearRun(designMode, title); }); };
@@ -130,7 +132,11 @@ void ModeMenu() {
                     [] { MenuScreen("OPTIMISATION D'UN ENGRENAGE", 5, 8); },
                     {run_in_mode(1, "OPTIMISATION D'UN ENGRENAGE A ENTRAXE VARIABLE"),
                      run_in_mode(2, "OPTIMISATION D'UN ENGRENAGE A ENTRAXE IMPOSE"),
-                     run_in_mode(3, "OPTIMISATION A ENTRAXE VARIABLE AVEC CHOIX DU MATERIAU")});
+                     run_in_mode(3, "OPTIMISATION A ENTRAXE VARIABLE AVEC CHOIX DU MATERIAU"), [] {
+                       toolkit::RunRoad([] {
+                         exhaustiveSearch([] { gear::RatingChain(gear::Gear(), kOptimiser); });
+                       });
+                     }});
 }
 
 void TestRun() {

@@ -23,3 +23,18 @@ TEST_F(ConsoleLine, EscapeGivesUpTheLineOnlyWhereAsked) {
 }
 
 }  // namespace
+
+// Keys read while the program is busy: taken without waiting, and those kept come back first,
+// in order, to the next key or line read.
+TEST_F(ConsoleLine, TypedAheadKeysComeBeforeTheKeyboard) {
+  Keys("ab\rc");
+  platform::Console& console = platform::Con();
+  const std::optional<platform::Key> a = console.WaitingKey();
+  const std::optional<platform::Key> b = console.WaitingKey();
+  ASSERT_TRUE(a && b);
+  console.TypeAhead(*a);
+  console.TypeAhead(*b);
+  EXPECT_EQ(platform::ReadLine(), "ab");
+  EXPECT_EQ(platform::ReadKey(), platform::CharKey('c'));
+  EXPECT_EQ(console.WaitingKey(), std::nullopt);
+}

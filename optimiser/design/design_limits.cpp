@@ -1,0 +1,52 @@
+// The hard limits of the exact design search.
+#include "optimiser/design/design_limits.h"
+
+#include "gear/calc/gear_tables.h"
+#include "gear/calc/geometry_calculation.h"
+#include "gear/calc/geometry_checks.h"
+#include "gear/calc/interference.h"
+#include "gear/calc/rating_checks.h"
+
+namespace optimiser {
+
+// The comparisons are written so that a value that is not a number fails them.
+
+const char* limitText(Limit limit) {
+  static constexpr const char* kTexts[kLimitCount] = {
+      "largeur b > bmax",
+      "calcul impossible pour ces données",
+      "diamètre dw1 > d1max",
+      "interférence théorique",
+      "rapport de conduite εα < 1.2",
+      "puissance à la pression PadmH < Csecu·Ptrans",
+      "puissance à la rupture PadmF < Csecu·Ptrans",
+      "résultat non défini",
+  };
+  return kTexts[static_cast<int>(limit)];
+}
+
+bool isRatable(const gear::GearData& g) {
+  constexpr gear::CalcVariant kOptimiser = gear::CalcVariant::Optimiser;
+  return gear::CheckGeometryInput(g, kOptimiser).empty() &&
+         gear::RatingInputError(g, kOptimiser).empty();
+}
+
+bool isRatableCalculated(const gear::GearData& g) {
+  return gear::CheckCalculatedGeometryInput(g).empty() &&
+         gear::RatingInputError(g, gear::CalcVariant::Optimiser).empty();
+}
+
+bool faceWidthFits(const gear::GearData& g) { return gear::FaceWidth(g) <= g.bmax; }
+
+std::optional<Limit> geometryLimit(const gear::GearData& g) {
+  if (!(g.dw1 <= g.d1max)) return Limit::Diameter;
+  if (gear::InterferesInApproach(g) || gear::InterferesInRecess(g)) return Limit::Interference;
+  if (!(g.epsalpha >= kMinContactRatio)) return Limit::ContactRatio;
+  return std::nullopt;
+}
+
+bool pittingPowerHolds(const gear::GearData& g) { return g.PadmH >= g.Csecu * g.Ptrans; }
+
+bool bendingPowerHolds(const gear::GearData& g) { return g.PadmF >= g.Csecu * g.Ptrans; }
+
+}  // namespace optimiser

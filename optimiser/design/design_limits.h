@@ -1,0 +1,56 @@
+// The hard limits of the exact design search: which designs the user can build at all.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "gear/calc/gear_data.h"
+
+namespace optimiser {
+
+// The limits in the order a design is checked against them; a design that fails several
+// counts against the first. The face width comes first because it needs only K and the
+// module, the geometry limits next because they hold for every K and material, the
+// powers before the finiteness of every result because most designs fail on the pitting
+// power, the first thing the rating of a design gives. A power that is not a number fails
+// its limit.
+enum class Limit {
+  FaceWidth,     // b > bmax
+  Unratable,     // inputs outside the range where the rating is defined
+  Diameter,      // dw1 > d1max
+  Interference,  // theoretical interference in approach or recess
+  ContactRatio,  // epsalpha < 1.2
+  Pitting,       // PadmH < Csecu Ptrans
+  Bending,       // PadmF < Csecu Ptrans
+  Undefined,     // another result or the score is not finite
+};
+inline constexpr int kLimitCount = 8;
+
+using LimitCounts = std::array<std::uint64_t, kLimitCount>;
+
+// The smallest transverse contact ratio of an admissible design.
+inline constexpr double kMinContactRatio = 1.2;
+
+// What a limit excludes, in words (UTF-8).
+const char* limitText(Limit limit);
+
+// The design in g (decoded, not yet rated) can be rated: the checks that evaluateDesign
+// makes before rating.
+bool isRatable(const gear::GearData& g);
+
+// The same on a record whose geometry is calculated.
+bool isRatableCalculated(const gear::GearData& calculated);
+
+// b = K mno fits within bmax (only K and the module are needed).
+bool faceWidthFits(const gear::GearData& g);
+
+// The first geometry limit that the design fails, on a record whose geometry is computed:
+// pinion diameter, interference, contact ratio. None of them depends on K or the material.
+std::optional<Limit> geometryLimit(const gear::GearData& g);
+
+// The admissible powers for pitting and bending reach Csecu Ptrans.
+bool pittingPowerHolds(const gear::GearData& rated);
+bool bendingPowerHolds(const gear::GearData& rated);
+
+}  // namespace optimiser

@@ -1,0 +1,230 @@
+// The exact design search on worker threads.
+#include "optimiser/design/design_search.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gear/calc/admissible_values.h"
+#include "gear/calc/gear_math.h"
+#include "gear/calc/geometry_calculation.h"
+#include "gear/calc/geometry_checks.h"
+#include "gear/calc/rating_checks.h"
+#include "gear/calc/rating_steps.h"
+
+namespace optimiser {
+
+// One thread's share: its own gear record and what it found. Designs are taken a unit at a
+// time (one pinion tooth count and module), each unit every shift for every K and material.
+struct DesignSearch::Worker {
+  gear::GearData g;
+  std::uint64_t examined = 0, admissible = 0, published = 0;
+  LimitCounts excluded{};
+  std::vector<RankedDesign> best;
+};
+
+namespace {
+
+constexpr gear::CalcVariant kOptimiser = gear::CalcVariant::Optimiser;
+
+// Writing a score moves it by at most half its last written digit: 0.005 with 2 decimals, a
+// relative 5e-11 with 11 significant digits. A computed score this far below the last
+// listed one cannot be listed, and is not written at all.
+double WritingMargin(double score) { return 0.01 + 1e-10 * std::fabs(score); }
+
+RankedDesign Ranked(const gear::GearData& g, const DesignGenes& genes, double score,
+                    std::uint32_t chromosome) {
+  RankedDesign d;
+  d.score = score;
+  d.chromosome = chromosome;
+  d.genes = genes;
+  d.Z1 = g.Z1;
+  d.Z2 = g.Z2;
+  d.x1 = g.x1;
+  d.x2 = g.x2;
+  d.mno = g.mno;
+  d.K = g.K;
+  d.b = g.b;
+  d.dw1 = g.dw1;
+  d.indicechlim1 = g.indicechlim1;
+  d.indicechlim2 = g.indicechlim2;
+  d.PadmH = g.PadmH;
+  d.PadmF = g.PadmF;
+  return d;
+}
+
+void Keep(std::vector<RankedDesign>& best, const RankedDesign& d) {
+  best.insert(std::upper_bound(best.begin(), best.end(), d, ranksBefore), d);
+  if (best.size() > kRankedCount) best.pop_back();
+}
+
+}  // namespace
+
+bool ranksBefore(const RankedDesign& a, const RankedDesign& b) {
+  if (a.score != b.score) return a.score > b.score;
+  return a.chromosome < b.chromosome;
+}
+
+SearchSpace fullSearchSpace(int designMode) {
+  SearchSpace s{{0, 15}, {0, 63}, {0, 63}, {0, 127}, {0, 15}, {0, 7}};
+  if (designMode == 2) s.x2 = {0, 0};
+  if (designMode == 3) s.material = {0, 0};
+  return s;
+}
+
+std::uint64_t designCount(const SearchSpace& s) {
+  std::uint64_t n = 1;
+  for (const GeneRange& r : {s.k, s.z1, s.x1, s.x2, s.module, s.material})
+    n *= static_cast<std::uint64_t>(r.count());
+  return n;
+}
+
+DesignSearch::DesignSearch(SearchInput input, int threads)
+    : input_(std::move(input)), total_(designCount(input_.space)) {
+  threads = std::max(threads, 1);
+  running_ = threads;
+  for (int i = 0; i < threads; ++i) {
+    workers_.push_back(std::make_unique<Worker>());
+    workers_.back()->g = input_.start;
+    workers_.back()->g.RunMode = '2';
+  }
+  for (int i = 0; i < threads; ++i) threads_.emplace_back([this, i] { work(*workers_[i]); });
+}
+
+DesignSearch::~DesignSearch() {
+  stop();
+  for (std::thread& t : threads_)
+    if (t.joinable()) t.join();
+}
+
+bool DesignSearch::finished() const { return running_.load() == 0; }
+
+bool DesignSearch::waitFor(std::chrono::milliseconds time) {
+  std::unique_lock<std::mutex> lock(done_mutex_);
+  return done_.wait_for(lock, time, [this] { return running_.load() == 0; });
+}
+
+void DesignSearch::work(Worker& w) {
+  const SearchSpace& space = input_.space;
+  const int mode = input_.start.designMode;
+  const bool hasMaterial = mode != 3;
+  const std::uint64_t materials = static_cast<std::uint64_t>(space.material.count());
+  gear::GearData& g = w.g;
+
+  // A design of the group with its K and material, rated up to the pitting power.
+  const auto judge = [&](const DesignGenes& genes, std::optional<bool>& geometryDefined) {
+    if (!pittingPowerHolds(g)) {
+      ++w.excluded[static_cast<int>(Limit::Pitting)];
+      return;
+    }
+    gear::AdmissibleRuptureValues(g);
+    if (!bendingPowerHolds(g)) {
+      ++w.excluded[static_cast<int>(Limit::Bending)];
+      return;
+    }
+    if (!geometryDefined) geometryDefined = !gear::UndefinedGeometry(g);
+    const std::optional<double> raw = rawScore(g, input_.objective);
+    if (!*geometryDefined || gear::UndefinedRating(g) || !raw) {
+      ++w.excluded[static_cast<int>(Limit::Undefined)];
+      return;
+    }
+    ++w.admissible;
+    const bool full = w.best.size() == kRankedCount;
+    if (full && *raw < w.best.back().score - WritingMargin(w.best.back().score)) return;
+    RankedDesign d;
+    d.score = writtenScore(*raw, input_.objective);
+    d.chromosome = chromosomeValue(genes, mode);
+    if (full && !ranksBefore(d, w.best.back())) return;
+    Keep(w.best, Ranked(g, genes, d.score, d.chromosome));
+  };
+
+  // One pinion tooth count, module and pair of shifts with every K that fits and every
+  // material. Everything is computed once for all the designs that share it: the geometry
+  // and the tooth factors for the whole group, the factors of the face width for every
+  // material of a K. What is left per design reads only the material.
+  const auto searchGroup = [&](DesignGenes genes, const std::vector<int>& fitting) {
+    const std::uint64_t rated = fitting.size() * materials;
+    if (fitting.empty()) return;
+    genes.k = fitting.front();
+    genes.material = space.material.first;
+    setDesign(g, genes, input_.tables);
+    applyMaterial(g, input_.tables, input_.materials);
+    gear::GeometryCalculation(g, kOptimiser);
+    if (!isRatableCalculated(g)) {
+      w.excluded[static_cast<int>(Limit::Unratable)] += rated;
+      return;
+    }
+    if (const std::optional<Limit> limit = geometryLimit(g)) {
+      w.excluded[static_cast<int>(*limit)] += rated;
+      return;
+    }
+    gear::RateToothShape(g, kOptimiser);
+    const double tanBetaw = gear::Tan(g.betaw);
+    for (int k : fitting) {
+      genes.k = k;
+      setFaceWidthGene(g, k);
+      gear::FaceWidthAndOverlap(g, tanBetaw);
+      // Whether the geometry of this K has finite results: asked only of a design that
+      // passes both power limits.
+      std::optional<bool> geometryDefined;
+      gear::RateFaceWidth(g);
+      for (int m = space.material.first; m <= space.material.last; ++m) {
+        genes.material = m;
+        if (hasMaterial) chooseOptMaterial(g, m, input_.tables);
+        applyMaterial(g, input_.tables, input_.materials);
+        gear::RateMaterialFactors(g);
+        gear::AdmissiblePressureValues(g);
+        judge(genes, geometryDefined);
+      }
+    }
+  };
+
+  const int units = space.z1.count() * space.module.count();
+  const std::uint64_t perGroup = static_cast<std::uint64_t>(space.k.count()) * materials;
+  for (int unit; !stop_.load(std::memory_order_relaxed) && (unit = next_unit_++) < units;) {
+    DesignGenes genes;
+    genes.z1 = space.z1.first + unit % space.z1.count();
+    genes.module = space.module.first + unit / space.z1.count();
+    // The face width needs only K and the module: the K that do not fit are set aside for
+    // every group of the unit before anything is rated.
+    std::vector<int> fitting;
+    for (int k = space.k.first; k <= space.k.last; ++k) {
+      genes.k = k;
+      setDesign(g, genes, input_.tables);
+      if (faceWidthFits(g)) fitting.push_back(k);
+    }
+    const std::uint64_t tooWide = (space.k.count() - fitting.size()) * materials;
+    for (genes.x1 = space.x1.first; genes.x1 <= space.x1.last; ++genes.x1) {
+      if (stop_.load(std::memory_order_relaxed)) break;
+      for (genes.x2 = space.x2.first; genes.x2 <= space.x2.last; ++genes.x2) {
+        w.excluded[static_cast<int>(Limit::FaceWidth)] += tooWide;
+        searchGroup(genes, fitting);
+        w.examined += perGroup;
+      }
+      progress_.fetch_add(w.examined - w.published, std::memory_order_relaxed);
+      w.published = w.examined;
+    }
+  }
+  std::lock_guard<std::mutex> lock(done_mutex_);
+  if (--running_ == 0) done_.notify_all();
+}
+
+SearchResult DesignSearch::result() {
+  for (std::thread& t : threads_)
+    if (t.joinable()) t.join();
+  SearchResult r;
+  for (const std::unique_ptr<Worker>& w : workers_) {
+    r.examined += w->examined;
+    r.admissible += w->admissible;
+    for (int i = 0; i < kLimitCount; ++i) r.excluded[i] += w->excluded[i];
+    for (const RankedDesign& d : w->best) Keep(r.best, d);
+  }
+  r.stopped = r.examined < total_;
+  return r;
+}
+
+SearchResult searchDesigns(const SearchInput& input, int threads) {
+  DesignSearch search(input, threads);
+  return search.result();
+}
+
+}  // namespace optimiser

@@ -1,0 +1,109 @@
+// The exact design search: every chromosome of a design mode (or of a smaller space), rated
+// as a gear run rates it, checked against the hard limits and ranked by its score, on
+// worker threads while the caller keeps the screen and the keyboard.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "gear/calc/gear_data.h"
+#include "gear/calc/gear_tables.h"
+#include "optimiser/design/design_decoding.h"
+#include "optimiser/design/design_limits.h"
+#include "optimiser/design/design_score.h"
+#include "optimiser/design/optimiser_tables.h"
+
+namespace optimiser {
+
+// The values a gene takes in the search, first to last (its bit field, DesignGenes).
+struct GeneRange {
+  int first = 0, last = 0;
+  int count() const { return last - first + 1; }
+};
+
+struct SearchSpace {
+  GeneRange k, z1, x1, x2, module, material;
+};
+
+// Every chromosome of designMode: 2^30, 2^23 or 2^27 designs.
+SearchSpace fullSearchSpace(int designMode);
+
+std::uint64_t designCount(const SearchSpace& space);
+
+// How many designs the result lists.
+inline constexpr int kRankedCount = 20;
+
+// An admissible design as rated.
+struct RankedDesign {
+  double score = 0;
+  std::uint32_t chromosome = 0;  // the bits read as a binary number, bit 1 first
+  DesignGenes genes;
+  double Z1 = 0, Z2 = 0, x1 = 0, x2 = 0, mno = 0, K = 0, b = 0, dw1 = 0;
+  double indicechlim1 = 0, indicechlim2 = 0;  // the material row(s)
+  double PadmH = 0, PadmF = 0;                // kW
+};
+
+struct SearchResult {
+  std::vector<RankedDesign> best;  // at most kRankedCount, best first
+  std::uint64_t examined = 0, admissible = 0;
+  LimitCounts excluded{};  // the designs each limit excluded first
+  bool stopped = false;    // stopped before the whole space was examined
+};
+
+// What the search reads, copied so that the workers share nothing that anyone writes.
+struct SearchInput {
+  gear::GearData start;  // the power data and designMode of the run
+  ObjectiveSettings objective;
+  OptimiserTables tables;
+  gear::MaterialTable materials{};
+  SearchSpace space;
+};
+
+// Higher score first; for equal scores the smaller chromosome first.
+bool ranksBefore(const RankedDesign& a, const RankedDesign& b);
+
+class DesignSearch {
+ public:
+  // Starts the workers at once.
+  DesignSearch(SearchInput input, int threads);
+  ~DesignSearch();
+  DesignSearch(const DesignSearch&) = delete;
+  DesignSearch& operator=(const DesignSearch&) = delete;
+
+  std::uint64_t total() const { return total_; }
+  // Designs examined so far; it moves a few times a second, not with every design.
+  std::uint64_t examined() const { return progress_.load(std::memory_order_relaxed); }
+  bool finished() const;
+  // Waits until the workers are done or the time has passed; true when they are done.
+  bool waitFor(std::chrono::milliseconds time);
+  // Asks the workers to stop after the designs they are on.
+  void stop() { stop_.store(true); }
+  // Waits for the workers and merges what they found.
+  SearchResult result();
+
+ private:
+  struct Worker;
+  void work(Worker& worker);
+
+  const SearchInput input_;
+  const std::uint64_t total_;
+  std::atomic<std::uint64_t> progress_{0};
+  std::atomic<int> next_unit_{0};
+  std::atomic<int> running_{0};
+  std::atomic<bool> stop_{false};
+  std::mutex done_mutex_;
+  std::condition_variable done_;
+  std::vector<std::unique_ptr<Worker>> workers_;
+  std::vector<std::thread> threads_;
+};
+
+// Runs the whole search on this many threads and returns its result.
+SearchResult searchDesigns(const SearchInput& input, int threads);
+
+}  // namespace optimiser

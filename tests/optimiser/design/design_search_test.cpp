@@ -1,0 +1,233 @@
+// The exact design search: the same designs, limits and ranking as rating every
+// chromosome on its own, a small space whose answer is worked out by hand, the empty
+// result and a search stopped midway.
+#include "optimiser/design/design_search.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "optimiser/design/design_evaluation.h"
+#include "support/design_limits_reference.h"
+
+namespace optimiser {
+namespace {
+
+gear::GearData ServiceConditions(int designMode) {
+  gear::GearData g;
+  g.designMode = static_cast<std::uint8_t>(designMode);
+  g.Ptrans = 10;
+  g.Csecu = 1.5;
+  g.u = 2.5;
+  g.alpha = 20;
+  g.N1 = 1500;
+  g.H = 20000;
+  g.HBroue = 270;
+  g.Fiab = 0.01;
+  g.Q = 7;
+  g.visc50 = 68;
+  g.typeacier = '1';
+  g.typedenture = '1';
+  g.Ka = 1.25;
+  g.bmax = 60;
+  g.d1max = 120;
+  g.indicechlim1 = 23;
+  g.indicechlim2 = 16;
+  return g;
+}
+
+SearchInput Input(int designMode, ObjectiveSettings objective, SearchSpace space) {
+  SearchInput in;
+  in.start = ServiceConditions(designMode);
+  in.objective = objective;
+  const double modules[kModuleCount] = {1, 1.25, 1.5, 2,  2.5, 3,  4,  5,
+                                        6, 8,    10,  12, 16,  20, 25, 32};
+  for (int i = 0; i < kModuleCount; ++i) in.tables.modules[i] = modules[i];
+  for (int r = 0; r < kOptMaterialRows; ++r)
+    in.tables.materials[r] = {0.4 + 0.9 * r, 10.0 + 13 * r, 40.0 + 17 * r, 0.6 + 0.3 * r};
+  for (int r = 0; r < gear::kMaterialRows; ++r)
+    in.materials[r] = {0.35 + 0.2 * r, 9.0 + 3 * r, 37.0 + 4 * r, 0.6 + 0.05 * r};
+  in.space = space;
+  return in;
+}
+
+// Every chromosome of the space rated on its own with the gear run's evaluation, and
+// checked against the limits in their order.
+SearchResult PlainEnumeration(const SearchInput& in) {
+  Tables() = in.tables;
+  gear::Materials() = in.materials;
+  const int mode = in.start.designMode;
+  const SearchSpace& s = in.space;
+  SearchResult r;
+  DesignGenes d;
+  for (d.k = s.k.first; d.k <= s.k.last; ++d.k)
+    for (d.z1 = s.z1.first; d.z1 <= s.z1.last; ++d.z1)
+      for (d.x1 = s.x1.first; d.x1 <= s.x1.last; ++d.x1)
+        for (d.x2 = s.x2.first; d.x2 <= s.x2.last; ++d.x2)
+          for (d.module = s.module.first; d.module <= s.module.last; ++d.module)
+            for (d.material = s.material.first; d.material <= s.material.last; ++d.material) {
+              ++r.examined;
+              gear::GearData g = in.start;
+              const double score = evaluateDesign(g, chromosomeText(d, mode), in.objective);
+              const std::optional<Limit> limit = FirstFailedLimit(g, in.objective);
+              if (limit) {
+                ++r.excluded[static_cast<int>(*limit)];
+                continue;
+              }
+              ++r.admissible;
+              RankedDesign ranked;
+              ranked.score = score;
+              ranked.chromosome = chromosomeValue(d, mode);
+              ranked.b = g.b;
+              ranked.dw1 = g.dw1;
+              ranked.PadmH = g.PadmH;
+              ranked.PadmF = g.PadmF;
+              r.best.insert(std::upper_bound(r.best.begin(), r.best.end(), ranked, ranksBefore),
+                            ranked);
+              if (r.best.size() > kRankedCount) r.best.pop_back();
+            }
+  return r;
+}
+
+struct Case {
+  const char* name;
+  int designMode;
+  ObjectiveSettings objective;
+  SearchSpace space;
+  double beta, Rtm, Ptrans;
+};
+
+// Spaces around designs that pass the limits, helical and spur, both scores, with more than
+// twenty admissible designs and several limits at work in each.
+// clang-format off
+const Case kCases[] = {
+    // name                        mode  objective             K        Z1        x1        x2         module   material  beta Rtm Ptrans
+    {"mode 1, weights",            1, {'o', 100, 100, 100}, {{8, 15}, {2, 9},   {10, 19}, {62, 66},  {4, 5}, {0, 7}},  0,  0, 2},
+    {"mode 1, penalty, helical",   1, {'p'},                {{0, 15}, {15, 17}, {0, 4},   {60, 68},  {2, 6}, {2, 4}},  15, 2, 5},
+    {"mode 2, weights, helical",   2, {'O', 1000, 50, 7},   {{0, 15}, {4, 11},  {0, 15},  {0, 0},    {2, 9}, {3, 6}},  20, 0, 10},
+    {"mode 3, penalty",            3, {'P'},                {{0, 15}, {10, 25}, {20, 27}, {60, 70},  {4, 7}, {0, 0}},  0,  0, 20},
+    {"mode 3, weights, helical",   3, {'o', 10, 1000, 1},   {{0, 15}, {5, 12},  {0, 5},   {60, 90},  {5, 8}, {0, 0}},  10, 5, 1},
+};
+// clang-format on
+
+class SearchEqualsEnumeration : public ::testing::TestWithParam<Case> {};
+
+TEST_P(SearchEqualsEnumeration, SameCountsAndRanking) {
+  const Case& c = GetParam();
+  SearchInput in = Input(c.designMode, c.objective, c.space);
+  in.start.beta = c.beta;
+  in.start.Rtm = c.Rtm;
+  in.start.Ptrans = c.Ptrans;
+  const SearchResult expected = PlainEnumeration(in);
+  const SearchResult found = searchDesigns(in, 2);
+
+  EXPECT_FALSE(found.stopped);
+  EXPECT_EQ(found.examined, designCount(c.space));
+  EXPECT_EQ(found.examined, expected.examined);
+  EXPECT_EQ(found.admissible, expected.admissible);
+  EXPECT_EQ(found.excluded, expected.excluded);
+  EXPECT_GT(expected.admissible, static_cast<std::uint64_t>(kRankedCount))
+      << ::testing::PrintToString(expected.excluded);
+  EXPECT_GE(std::count_if(expected.excluded.begin(), expected.excluded.end(),
+                          [](std::uint64_t n) { return n > 0; }),
+            3)
+      << ::testing::PrintToString(expected.excluded);
+  ASSERT_EQ(found.best.size(), expected.best.size());
+  for (std::size_t i = 0; i < found.best.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(found.best[i].chromosome, expected.best[i].chromosome);
+    EXPECT_EQ(found.best[i].score, expected.best[i].score);
+    EXPECT_EQ(found.best[i].b, expected.best[i].b);
+    EXPECT_EQ(found.best[i].dw1, expected.best[i].dw1);
+    EXPECT_EQ(found.best[i].PadmH, expected.best[i].PadmH);
+    EXPECT_EQ(found.best[i].PadmF, expected.best[i].PadmF);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ReducedSpaces, SearchEqualsEnumeration, ::testing::ValuesIn(kCases),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           std::replace_if(
+                               name.begin(), name.end(), [](char c) { return !std::isalnum(c); },
+                               '_');
+                           return name;
+                         });
+
+// Z1 = 30, no shift, modules 2 and 4 mm, the eight materials, every K: a spur pair whose
+// pitch and working circles coincide, dw1 = 30 mno. With bmax 30 and d1max 100, module 2
+// fits for K 7 to 15 and module 4 for K 7 only, where dw1 = 120 is too large. With w1 = 1000
+// alone the score is 1e10 - 1000 (2K / 30) (60 / 100)^2 / cmat = 1e10 - 24 K / cmat.
+TEST(DesignSearch, HandWorkedSpace) {
+  SearchInput in = Input(2, {'o', 1000, 0, 0}, {{0, 15}, {20, 20}, {0, 0}, {0, 0}, {0, 1}, {0, 7}});
+  in.tables.modules[0] = 2;
+  in.tables.modules[1] = 4;
+  for (int r = 0; r < kOptMaterialRows; ++r) in.tables.materials[r] = {1, 30, 100, 1.0 + r};
+  in.start.bmax = 30;
+  in.start.d1max = 100;
+  in.start.Ptrans = 0.01;
+  const SearchResult r = searchDesigns(in, 2);
+
+  EXPECT_EQ(r.examined, 256u);
+  EXPECT_EQ(r.excluded[static_cast<int>(Limit::FaceWidth)], (7 + 15) * 8u);
+  EXPECT_EQ(r.excluded[static_cast<int>(Limit::Diameter)], 8u);
+  EXPECT_EQ(r.admissible, 9 * 8u);
+  // 24 K / cmat, smallest first: 7/8 = 21, then 24 for K 7, cmat 7 and K 8, cmat 8, which
+  // tie and go by chromosome (K first in it), then 7·24/6 = 28 and 9·24/8 = 27.
+  struct Expected {
+    int K, cmat;
+    double score;
+  };
+  const Expected expected[] = {{7, 8, 1e10 - 21},
+                               {7, 7, 1e10 - 24},
+                               {8, 8, 1e10 - 24},
+                               {9, 8, 1e10 - 27},
+                               {8, 7, 1e10 - 24 * 8 / 7.0}};
+  ASSERT_EQ(r.best.size(), static_cast<std::size_t>(kRankedCount));
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(r.best[i].K, expected[i].K);
+    EXPECT_EQ(r.best[i].genes.material, expected[i].cmat - 1);
+    EXPECT_NEAR(r.best[i].score, expected[i].score, 0.006);
+    EXPECT_EQ(r.best[i].dw1, 60);
+    EXPECT_EQ(r.best[i].b, 2 * expected[i].K);
+  }
+}
+
+TEST(DesignSearch, NothingAdmissibleNamesTheLimit) {
+  SearchInput in = Input(2, {'p'}, {{0, 15}, {0, 63}, {0, 63}, {0, 0}, {0, 7}, {0, 7}});
+  in.start.Ptrans = 1e6;
+  const SearchResult r = searchDesigns(in, 2);
+  EXPECT_EQ(r.admissible, 0u);
+  EXPECT_TRUE(r.best.empty());
+  EXPECT_FALSE(r.stopped);
+  EXPECT_GT(r.excluded[static_cast<int>(Limit::Pitting)], 0u);
+  EXPECT_EQ(r.excluded[static_cast<int>(Limit::Bending)], 0u);
+}
+
+TEST(DesignSearch, StoppedMidwayKeepsWhatItFound) {
+  SearchInput in = Input(1, {'o', 100, 100, 100}, fullSearchSpace(1));
+  DesignSearch search(in, 2);
+  while (search.examined() == 0) std::this_thread::yield();
+  EXPECT_FALSE(search.waitFor(std::chrono::milliseconds(1)));
+  search.stop();
+  EXPECT_TRUE(search.waitFor(std::chrono::seconds(60)));
+  EXPECT_TRUE(search.finished());
+  const SearchResult r = search.result();
+  EXPECT_TRUE(r.stopped);
+  EXPECT_LT(r.examined, designCount(fullSearchSpace(1)));
+  std::uint64_t counted = r.admissible;
+  for (std::uint64_t n : r.excluded) counted += n;
+  EXPECT_EQ(counted, r.examined);
+  EXPECT_TRUE(std::is_sorted(r.best.begin(), r.best.end(), ranksBefore));
+}
+
+TEST(DesignSearch, FullSpacesOfTheModes) {
+  EXPECT_EQ(designCount(fullSearchSpace(1)), 1u << 30);
+  EXPECT_EQ(designCount(fullSearchSpace(2)), 1u << 23);
+  EXPECT_EQ(designCount(fullSearchSpace(3)), 1u << 27);
+}
+
+}  // namespace
+}  // namespace optimiser
