@@ -1,6 +1,7 @@
 // The exact design search as the user meets it.
 #include "optimiser/design/search_road.h"
 
+#include <optional>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -128,11 +129,10 @@ int ChooseRank(const SearchResult& r, double seconds, double required, int desig
     platform::Write(n == 0 ? "                              retour (0): "
                            : "              rang à réanalyser (0 pour terminer): "_cp);
     platform::TextColor(kGreen);
-    const toolkit::NumberWord answer = toolkit::ReadNumberLine();
+    const std::optional<double> answer = toolkit::ReadNumberLine();
     platform::TextColor(toolkit::kWhite);
-    if (answer.kind == toolkit::NumberWord::Kind::Number && answer.value >= 0 &&
-        answer.value <= n && answer.value == static_cast<int>(answer.value))
-      return static_cast<int>(answer.value);
+    if (answer && *answer >= 0 && *answer <= n && *answer == static_cast<int>(*answer))
+      return static_cast<int>(*answer);
   }
 }
 
