@@ -28,17 +28,16 @@ constexpr const char* kPrinterWorkFile = "sortie.imp";
 
 const toolkit::MenuRecord& DisplayMenuRecord() {
   static const toolkit::MenuRecord menu = toolkit::MakeMenu(
-      "MENU AFFICHAGE",
-      {"Affichage sur Ecran", "Sauvegarde sur un fichier", "Sortie imprimante",
-       "Dessin de l'engrènement", "Quitter"});
+      "MENU AFFICHAGE", {"Affichage sur Ecran", "Sauvegarde sur un fichier", "Sortie imprimante",
+                         "Dessin de l'engrènement", "Quitter"});
   return menu;
 }
 
 const toolkit::MenuRecord& ResultMenuRecord() {
-  static const toolkit::MenuRecord menu = toolkit::MakeMenu(
-      "MENU AFFICHAGE DU RESULTAT",
-      {"Données d'entrée", "Caractéristiques géométriques", "Facteurs dynamiques",
-       "Puissances admissibles", "Synthèse", "Quitter"});
+  static const toolkit::MenuRecord menu =
+      toolkit::MakeMenu("MENU AFFICHAGE DU RESULTAT",
+                        {"Données d'entrée", "Caractéristiques géométriques", "Facteurs dynamiques",
+                         "Puissances admissibles", "Synthèse", "Quitter"});
   return menu;
 }
 

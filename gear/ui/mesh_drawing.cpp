@@ -56,7 +56,8 @@ std::vector<double> ToothMiddles(const DrawnGear& gear) {
   const int count = std::min(2 * kTeethEachSide, static_cast<int>(std::floor(gear.z)));
   const int first = -count / 2;
   std::vector<double> middles;
-  for (int k = first; k < first + count; ++k) middles.push_back(gear.firstTooth + k * 2 * kPi / gear.z);
+  for (int k = first; k < first + count; ++k)
+    middles.push_back(gear.firstTooth + k * 2 * kPi / gear.z);
   return middles;
 }
 
@@ -140,12 +141,15 @@ void ClippedLine(GraphicsScreen& screen, double x0, double y0, double x1, double
       continue;
     }
     const double t = q[i] / p[i];
-    if (p[i] < 0) from = std::max(from, t);
-    else to = std::min(to, t);
+    if (p[i] < 0)
+      from = std::max(from, t);
+    else
+      to = std::min(to, t);
   }
   if (from > to) return;
-  screen.Line(static_cast<int>(std::lround(x0 + from * dx)), static_cast<int>(std::lround(y0 + from * dy)),
-              static_cast<int>(std::lround(x0 + to * dx)), static_cast<int>(std::lround(y0 + to * dy)));
+  screen.Line(
+      static_cast<int>(std::lround(x0 + from * dx)), static_cast<int>(std::lround(y0 + from * dy)),
+      static_cast<int>(std::lround(x0 + to * dx)), static_cast<int>(std::lround(y0 + to * dy)));
 }
 
 void DrawSegment(GraphicsScreen& screen, const MeshPicture& picture, PlanePoint a, PlanePoint b,
@@ -177,7 +181,8 @@ void DrawCircle(GraphicsScreen& screen, const MeshPicture& picture, PlanePoint c
   }
 }
 
-void DrawDashedLine(GraphicsScreen& screen, const MeshPicture& picture, PlanePoint a, PlanePoint b) {
+void DrawDashedLine(GraphicsScreen& screen, const MeshPicture& picture, PlanePoint a,
+                    PlanePoint b) {
   const double length = std::hypot(b.x - a.x, b.y - a.y) * picture.scale;
   const int dashes = static_cast<int>(std::min(length / 20, 100000.0));
   if (dashes < 1) return DrawSegment(screen, picture, a, b);
@@ -201,8 +206,8 @@ std::string Count(double z) { return Fixed(z, 1, z == std::floor(z) ? 0 : 3); }
 void DrawTexts(GraphicsScreen& screen, const GearData& g, bool faults) {
   screen.SetColour(kMarkColour);
   screen.Text(8, 4, "Z1=" + Count(g.Z1) + "  Z2=" + Count(g.Z2) + "  mno=" + Fixed(g.mno, 1, 3));
-  screen.Text(8, 24, "x1=" + Fixed(g.x1, 1, 3) + "  x2=" + Fixed(g.x2, 1, 3) + "  aw=" +
-                         Fixed(g.aw, 1, 3));
+  screen.Text(
+      8, 24, "x1=" + Fixed(g.x1, 1, 3) + "  x2=" + Fixed(g.x2, 1, 3) + "  aw=" + Fixed(g.aw, 1, 3));
   if (faults) {
     screen.SetColour(kFaultColour);
     screen.Text(8, 444, "En rouge : pied creusé, tête trop mince, interférence"_cp);
@@ -226,8 +231,10 @@ std::optional<MeshPicture> DrawMesh(GraphicsScreen& screen, const GearData& g, i
   if (!Drawable(g, pinion, wheel)) return std::nullopt;
   const MeshLayout mesh = LayOutMesh(g, pinion, wheel);
   const double thinnest = SmallestTipThickness(g.mno, resultSet == 2 ? g.typeacier : 0);
-  const DrawnGear drawnPinion{mesh.pinionCentre, mesh.pinionTooth, g.Z1, pinion, kPinionColour, thinnest};
-  const DrawnGear drawnWheel{mesh.wheelCentre, mesh.wheelTooth, g.Z2, wheel, kWheelColour, thinnest};
+  const DrawnGear drawnPinion{mesh.pinionCentre, mesh.pinionTooth, g.Z1, pinion,
+                              kPinionColour,     thinnest};
+  const DrawnGear drawnWheel{mesh.wheelCentre, mesh.wheelTooth, g.Z2, wheel,
+                             kWheelColour,     thinnest};
   std::vector<Stroke> strokes = GearStrokes(drawnPinion);
   const std::vector<Stroke> wheelStrokes = GearStrokes(drawnWheel);
   strokes.insert(strokes.end(), wheelStrokes.begin(), wheelStrokes.end());

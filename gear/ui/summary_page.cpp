@@ -85,8 +85,8 @@ void WriteToothChecks(ResultOutput& out, const GearData& g, int resultSet) {
                      "sa2= ", WheelTipThickness(g)) +
                 "  (minimum " + Fixed(SmallestTip(g, resultSet), 1, 3) + ")");
   for (const std::string& warning : TipWarnings(g, resultSet)) WriteWarning(out, warning);
-  out.WriteLine(Pair("Déport minimal contre l'interférence de taillage : x1min= ",
-                     PinionUndercutLimit(g), "x2min= ", WheelUndercutLimit(g)));
+  out.WriteLine(Pair("Interférence de taillage si x < xmin : x1min= ", PinionUndercutLimit(g),
+                     "x2min= ", WheelUndercutLimit(g)));
   for (const std::string& warning : UndercutWarnings(g)) WriteWarning(out, warning);
 }
 
