@@ -169,13 +169,17 @@ void DrawStroke(GraphicsScreen& screen, const MeshPicture& picture, const Stroke
     DrawSegment(screen, picture, s.a, s.b, dx, dy);
 }
 
-// A circle as short chords; dashed ones leave out four chords in ten.
+// How a circle is drawn: dashed (six chords of ten) or dotted (one chord of five, light
+// enough that the teeth stand out from the tip and root circles on a terminal too).
+enum class Dash { Dashed, Dotted };
+
+// A circle as chords of 3 pixels.
 void DrawCircle(GraphicsScreen& screen, const MeshPicture& picture, PlanePoint centre,
-                double radius, bool dashed) {
+                double radius, Dash dash) {
   const double chord = 3 / picture.scale;  // mm
   const int pieces = static_cast<int>(std::clamp(2 * kPi * radius / chord, 24.0, 200000.0));
   for (int i = 0; i < pieces; ++i) {
-    if (dashed && i % 10 >= 6) continue;
+    if ((dash == Dash::Dashed && i % 10 >= 6) || (dash == Dash::Dotted && i % 5 != 0)) continue;
     DrawSegment(screen, picture, Polar(centre, radius, 2 * kPi * i / pieces),
                 Polar(centre, radius, 2 * kPi * (i + 1) / pieces));
   }
@@ -245,12 +249,12 @@ std::optional<MeshPicture> DrawMesh(GraphicsScreen& screen, const GearData& g, i
   screen.Clear();
   screen.SetColour(kCircleColour);
   for (const DrawnGear* gear : {&drawnPinion, &drawnWheel}) {
-    DrawCircle(screen, picture, gear->centre, gear->tooth.tipRadius, false);
-    DrawCircle(screen, picture, gear->centre, gear->tooth.rootRadius, false);
+    DrawCircle(screen, picture, gear->centre, gear->tooth.tipRadius, Dash::Dotted);
+    DrawCircle(screen, picture, gear->centre, gear->tooth.rootRadius, Dash::Dotted);
   }
   screen.SetColour(kBaseColour);
   for (const DrawnGear* gear : {&drawnPinion, &drawnWheel})
-    DrawCircle(screen, picture, gear->centre, gear->tooth.baseRadius, true);
+    DrawCircle(screen, picture, gear->centre, gear->tooth.baseRadius, Dash::Dashed);
   screen.SetColour(kActionColour);
   DrawDashedLine(screen, picture, mesh.T1, mesh.T2);
   // A path of contact past a tangency point runs into the other gear's foot: that stretch
