@@ -62,12 +62,39 @@ TEST_F(SummaryPage, OnScreenTheSafetiesFollowAPauseAndAShortfallIsLightRed) {
   ShowSummary(out, OutputKind::Screen, g, 2);
   std::vector<LoggedScreen> screens = LoggedScreens(Log());
   ASSERT_EQ(screens.size(), 2u);
-  EXPECT_EQ(screens[0][4 - 1], "  SYNTHESE DE L'ENGRENAGE");
-  EXPECT_EQ(screens[0][15 - 1],
-            "  Interférence de taillage si x < xmin : x1min= -0.170  x2min= -1.340");
-  EXPECT_EQ(screens[0][18 - 1], "                        retour chariot pour continuer");
-  EXPECT_EQ(screens[1][3 - 1], "  Puissance transmise en KW : Ptrans= 10.000");
-  EXPECT_EQ(screens[1][10 - 1], "  Sécurité à la rupture (roue) : SF2= 0.950  insuffisante");
+  const LoggedScreen sizes(screens[0].begin() + 2, screens[0].begin() + 18);
+  EXPECT_EQ(sizes, (LoggedScreen{
+                       "",
+                       "  SYNTHESE DE L'ENGRENAGE",
+                       "",
+                       "  Nombre de dents : Z1= 20.000  Z2= 40.000",
+                       "  Rapport de réduction : u= 2.000  Module réel en mm : mno= 2.000",
+                       "  Largeur de denture en mm : b= 20.000",
+                       "  Diamètres primitifs en mm : d1= 40.000  d2= 80.000",
+                       "  Diamètres de tête en mm : da1= 44.000  da2= 84.000",
+                       "  Diamètres de pied en mm : df1= 35.000  df2= 75.000",
+                       "  Entraxe de fonctionnement en mm : aw= 60.000",
+                       "  Rapport de conduite : εα= 1.635  Rapport de recouvrement : εß= 0.000",
+                       "  Epaisseur en tête en mm : sa1= 1.390  sa2= 1.521  (minimum 0.400)",
+                       "  Interférence de taillage si x < xmin : x1min= -0.170  x2min= -1.340",
+                       "",
+                       "",
+                       "                        retour chariot pour continuer",
+                   }));
+  const LoggedScreen safeties(screens[1].begin() + 2, screens[1].begin() + 13);
+  EXPECT_EQ(safeties, (LoggedScreen{
+                          "  Puissance transmise en KW : Ptrans= 10.000",
+                          "  Puissance à garantir en KW : Csecu.Ptrans= 15.000",
+                          "  Sécurités demandées : SHmin= √Csecu= 1.225  SFmin= Csecu= 1.500",
+                          "",
+                          "  Sécurité à la pression (pignon) : SH1= 1.969  suffisante",
+                          "  Sécurité à la pression (roue) : SH2= 1.942  suffisante",
+                          "  Sécurité à la rupture (pignon) : SF1= 3.103  suffisante",
+                          "  Sécurité à la rupture (roue) : SF2= 0.950  insuffisante",
+                          "",
+                          "",
+                          "                        retour chariot pour continuer",
+                      }));
   EXPECT_EQ(AttrAt(3, 9), kWhiteOnBlue);
   EXPECT_EQ(AttrAt(3, 10), kLightRedOnBlue);
   EXPECT_EQ(platform::Attr(), kWhiteOnBlue);
