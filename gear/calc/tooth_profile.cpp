@@ -11,7 +11,7 @@ namespace gear {
 namespace {
 
 constexpr int kRadii = 400;             // samples from the root to the tip
-constexpr double kStepModules = 0.01;   // the tool's travel between two of its positions
+constexpr double kStepModules = 0.01;   // tool travel between two positions, transverse modules
 constexpr double kCutTolerance = 1e-3;  // in modules: less than this off the involute is none
 
 struct ToolPoint {
@@ -102,7 +102,7 @@ ToothProfile CutTooth(const GearData& g, double z, double x, double ra) {
   double widest = 0;
   for (const ToolPoint& p : tool) widest = std::max(widest, p.u);
   const double reach = std::sqrt(ra * ra - tooth.rootRadius * tooth.rootRadius);
-  const double step = kStepModules * g.mno;
+  const double step = kStepModules * mt;
   std::vector<double> nearest(tooth.radius.size(), 0);
   std::vector<double> R(tool.size()), angle(tool.size());
   for (double s = -reach - widest; s <= reach; s += step) {

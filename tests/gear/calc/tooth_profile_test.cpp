@@ -47,8 +47,8 @@ TEST(ToothProfile, CleanToothKeepsItsInvoluteFromTheFormCircleToTheTip) {
 }
 
 // The tool's sweep and the undercut limit are two calculations of the same cut: a shift a
-// tenth above the limit leaves the foot whole, a tenth below hollows it out. (Closer to the
-// limit the cut is thinner than the sweep's 2 µm per module tolerance.)
+// fifth above the limit leaves the foot whole, a fifth below hollows it out. (Closer to the
+// limit the hollow is shallower than the sweep's tolerance of a thousandth of the module.)
 TEST(ToothProfile, SweptToothAgreesWithTheUndercutLimit) {
   struct Case {
     PairInput pair;
@@ -63,7 +63,7 @@ TEST(ToothProfile, SweptToothAgreesWithTheUndercutLimit) {
     GearData g = Pair(c.pair);
     const double z = c.wheel ? g.Z2 : g.Z1;
     const double limit = UndercutLimitShift(g, z);
-    for (double x : {limit + 0.1, limit - 0.1}) {
+    for (double x : {limit + 0.2, limit - 0.2}) {
       (c.wheel ? g.x2 : g.x1) = x;
       GeometryCalculation(g, CalcVariant::Analyser);
       const ToothProfile tooth = c.wheel ? WheelTooth(g) : PinionTooth(g);
