@@ -131,6 +131,7 @@ std::optional<MeshPicture> Fit(const std::vector<Stroke>& strokes) {
 
 // A line in pixels, cut to the screen first so that far ends cost nothing.
 void ClippedLine(GraphicsScreen& screen, double x0, double y0, double x1, double y1) {
+  if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return;
   double from = 0, to = 1;
   const double dx = x1 - x0, dy = y1 - y0;
   const double p[] = {-dx, dx, -dy, dy};
@@ -220,6 +221,12 @@ void DrawTexts(GraphicsScreen& screen, const GearData& g, bool faults) {
   screen.Text(8, 464, "Enregistré dans "_cp + kMeshImage + " - une touche pour continuer");
 }
 
+int OnPicture(double pixel) {
+  constexpr double kFar = 10000;
+  return static_cast<int>(
+      std::lround(std::isfinite(pixel) ? std::clamp(pixel, -kFar, kFar) : kFar));
+}
+
 bool Drawable(const GearData& g, const ToothProfile& pinion, const ToothProfile& wheel) {
   return pinion.hasInvolute && wheel.hasInvolute && g.alphawt > 0 && g.alphawt < kHalfPi &&
          std::isfinite(g.aw) && std::isfinite(g.dw1) && std::isfinite(g.dw2);
@@ -227,8 +234,9 @@ bool Drawable(const GearData& g, const ToothProfile& pinion, const ToothProfile&
 
 }  // namespace
 
-int MeshPicture::X(double x) const { return static_cast<int>(std::lround(originX + scale * x)); }
-int MeshPicture::Y(double y) const { return static_cast<int>(std::lround(originY - scale * y)); }
+// Points far off the picture are brought in to where nothing of theirs is drawn any more.
+int MeshPicture::X(double x) const { return OnPicture(originX + scale * x); }
+int MeshPicture::Y(double y) const { return OnPicture(originY - scale * y); }
 
 std::optional<MeshPicture> DrawMesh(GraphicsScreen& screen, const GearData& g, int resultSet) {
   const ToothProfile pinion = PinionTooth(g), wheel = WheelTooth(g);
