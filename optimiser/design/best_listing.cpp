@@ -5,6 +5,9 @@
 #include <sstream>
 
 #include "gear/calc/gear_tables.h"
+#include "gear/calc/geometry_checks.h"
+#include "gear/calc/rating_checks.h"
+#include "gear/ui/entry_prompts.h"
 #include "optimiser/design/design_decoding.h"
 #include "optimiser/design/design_score.h"
 #include "optimiser/design/optimiser_tables.h"
@@ -87,6 +90,29 @@ int AskLineNumber(int last) {
   }
 }
 
+// The listed design's whole material, as its evaluation applied it: in modes 1 and 2 the
+// first row of mat_opt.don whose contact limit is the listed mat, in mode 3 the rows typed
+// for the run.
+std::optional<std::string> ApplyListedMaterial(gear::GearData& g) {
+  if (HasMaterial(g.designMode)) {
+    const std::optional<int> row = optMaterialRowOf(g.sigHlim2, Tables());
+    if (!row) return "Aucun matériau de mat_opt.don n'a la limite mat de cette ligne";
+    chooseOptMaterial(g, *row, Tables());
+  }
+  applyMaterial(g, Tables(), gear::Materials());
+  return std::nullopt;
+}
+
+// Why a chosen design cannot go to the pages, each of which must show every value: its
+// geometry out of range, a material the table does not hold, a result left undefined.
+std::optional<std::string> ReanalysisRefusal(gear::GearData& g) {
+  constexpr gear::CalcVariant kOptimiser = gear::CalcVariant::Optimiser;
+  const std::string geometry = gear::CheckGeometryInput(g, kOptimiser);
+  if (!geometry.empty()) return geometry;
+  if (auto material = ApplyListedMaterial(g)) return material;
+  return gear::RatingPassError(g, kOptimiser);
+}
+
 const char* ListingTitle(int designMode, char scoreKind) {
   static const char* const kTitles[3][2] = {
       {"OPTIMISATION A ENTRAXE VARIABLE - FONCTION MULTIOBJECTIFS",
@@ -136,20 +162,24 @@ std::vector<ListedDesign> readBestFile(int designMode) {
 int chooseListed(gear::GearData& g) {
   platform::ClearWindow();
   const std::vector<ListedDesign> designs = readBestFile(g.designMode);
+  // Every wait, the pause and the choice alike, shows an empty line and its prompt under
+  // the lines written since the last wait: the window holds that many lines before one
+  // would scroll off unseen.
+  const int lines_per_wait = platform::Scr().WindowHeight() - 2;
   int n = 1;
   for (const ListedDesign& d : designs) {
-    platform::TextColor(kGreen);
-    platform::Write(platform::FormatFixed(n, 3, 0));
-    platform::TextColor(toolkit::kWhite);
-    platform::WriteLine("  " + ListedText(d, g.designMode));
-    ++n;
-    if (n % 20 == 0) {
+    if (n > 1 && (n - 1) % lines_per_wait == 0) {
       platform::WriteLine();
       platform::TextColor(toolkit::kLightRed);
       platform::Write("                        retour chariot pour continuer");
       platform::TextColor(toolkit::kWhite);
       platform::ReadLine();
     }
+    platform::TextColor(kGreen);
+    platform::Write(platform::FormatFixed(n, 3, 0));
+    platform::TextColor(toolkit::kWhite);
+    platform::WriteLine("  " + ListedText(d, g.designMode));
+    ++n;
   }
   const int answer = AskLineNumber(n);
   if (answer < 1 || answer >= n) return 0;
@@ -161,6 +191,7 @@ void reanalyseBest(gear::GearData& g, const std::function<void()>& showResults) 
   g.RunMode = '0';
   toolkit::OpenTitledScreen(true, "Meilleurs Individus");
   while (chooseListed(g) != 0) {
+    if (gear::PassRefused(ReanalysisRefusal(g))) continue;
     showResults();
     platform::SetWindow(2, 2, 80, 25);
     toolkit::DrawFrame();

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/number_format.h"
 #include "platform/text_file.h"
 
 namespace optimiser {
@@ -27,6 +28,9 @@ const GeneLayout& LayoutOf(int designMode) {
 }
 
 int RoundedIndex(double index) { return static_cast<int>(std::round(index)); }
+
+// The notation of the numbers of meilleur.ind.
+constexpr int kListedWidth = 17;
 
 }  // namespace
 
@@ -82,11 +86,20 @@ void decodeDesign(gear::GearData& g, std::string_view bits, const OptimiserTable
     if (bitField(bits, layout.x2_sign, layout.x2_sign) == 1) g.x2 = -g.x2;
   }
   g.mno = tables.modules[bitField(bits, layout.module_first, layout.module_last)];
-  if (layout.material_first != 0) {
-    const int row = bitField(bits, layout.material_first, layout.material_last);
-    g.indicechlim2 = row;
-    g.sigHlim1 = g.sigHlim2 = tables.materials[row][2];
-  }
+  if (layout.material_first != 0)
+    chooseOptMaterial(g, bitField(bits, layout.material_first, layout.material_last), tables);
+}
+
+void chooseOptMaterial(gear::GearData& g, int row, const OptimiserTables& tables) {
+  g.indicechlim2 = row;
+  g.sigHlim1 = g.sigHlim2 = tables.materials[row][2];
+}
+
+std::optional<int> optMaterialRowOf(double mat, const OptimiserTables& tables) {
+  const std::string listed = platform::FormatExponent(mat, kListedWidth);
+  for (int row = 0; row < kOptMaterialRows; ++row)
+    if (platform::FormatExponent(tables.materials[row][2], kListedWidth) == listed) return row;
+  return std::nullopt;
 }
 
 void applyMaterial(gear::GearData& g, const OptimiserTables& tables,

@@ -2,6 +2,7 @@
 // bit fields, and the decoded design and material written into the gear record.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,14 @@ int bitField(std::string_view bits, int first, int last);
 // K, Z1, x1, x2 (modes 1 and 3), mno and, in modes 1 and 2, the material index in
 // indicechlim2 and its contact limit in sigHlim1 and sigHlim2, by g.designMode.
 void decodeDesign(gear::GearData& g, std::string_view bits, const OptimiserTables& tables);
+
+// Modes 1 and 2: row `row` of the optimiser's table chosen for both gears, its index in
+// indicechlim2 and its contact limit in sigHlim1 and sigHlim2; applyMaterial adds the rest.
+void chooseOptMaterial(gear::GearData& g, int row, const OptimiserTables& tables);
+
+// The first row of the optimiser's table whose contact limit is `mat`, the limit as a line of
+// meilleur.ind holds it (rounded to that file's digits); none when no row has it.
+std::optional<int> optMaterialRowOf(double mat, const OptimiserTables& tables);
 
 // The material values of the decoded design: one row of the optimiser's table for both
 // gears in modes 1 and 2, the rows of the analyser's table typed for pinion and wheel in

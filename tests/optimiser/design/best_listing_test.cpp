@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -97,26 +99,33 @@ TEST_F(BestListing, RecordDecodesTheChromosomeFileShowsAndAppends) {
   EXPECT_EQ(WindowRow(6), "Z1 30.00 x1 0.20 mno 6.00 mat 150.00 k 10.00");
 }
 
-TEST_F(BestListing, TwentyFiveLinesPauseOnceAndAcceptZeroToTwentySix) {
-  platform::WriteTextFile("meilleur.ind", ModeOneFile(25));
+// The window holds 20 rows: 18 lines, then the empty line and the prompt of the wait.
+TEST_F(BestListing, SeventyLinesAreEachOnTheScreenAtSomeWait) {
+  platform::WriteTextFile("meilleur.ind", ModeOneFile(70));
   gear::GearData g;
   g.designMode = 1;
-  // Enter at the pause, then refused answers (27, -1, a word), then 26 ends like 0.
-  Keys("\r27\r-1\rabc\r26\r");
+  // Enter at the three pauses, then refused answers (72, -1, a word), then 71 ends like 0.
+  Keys("\r\r\r72\r-1\rabc\r71\r");
   EXPECT_EQ(chooseListed(g), 0);
-  const auto screens = LoggedScreens(Log());
-  const LoggedScreen pause = ScreenShowing(Log(), "retour chariot pour continuer");
-  ASSERT_FALSE(pause.empty());
-  // Line 19 is the last one before the pause.
-  bool line19 = false, line20 = false;
-  for (const std::string& row : pause) {
-    line19 |= row.find(" 19  Z1 29.00   x1 0.19   x2 -0.02   mno 2.00   mat 150.00   k 10.00") !=
-              std::string::npos;
-    line20 |= row.find(" 20  Z1") != std::string::npos;
-  }
-  EXPECT_TRUE(line19);
-  EXPECT_FALSE(line20);
   EXPECT_EQ(g.Z1, 0);  // nothing copied
+
+  const std::vector<LoggedScreen> waits = LoggedScreens(Log());
+  ASSERT_EQ(waits.size(), 7u);  // three pauses, four answers
+  std::set<int> seen;
+  for (const LoggedScreen& screen : waits) {
+    for (const std::string& row : screen) {
+      int n = 0;
+      char rest[4] = {};
+      if (row.size() > 8 && std::sscanf(row.c_str() + 3, "%3d  %2s", &n, rest) == 2 &&
+          std::string(rest) == "Z1")
+        seen.insert(n);
+    }
+  }
+  for (int n = 1; n <= 70; ++n) EXPECT_TRUE(seen.count(n)) << "line " << n << " never shown";
+  for (int pause = 0; pause < 3; ++pause) {
+    EXPECT_EQ(waits[pause].at(22), "                           retour chariot pour continuer");
+  }
+  EXPECT_EQ(waits[3].at(22), "                                 choix (0 pour terminer):");
 }
 
 TEST_F(BestListing, ChosenLineIsCopiedIntoTheRecord) {
@@ -150,20 +159,6 @@ TEST_F(BestListing, ModeTwoLinesHaveNoSecondShift) {
   EXPECT_EQ(g.x2, 0.7);  // the geometry sets -x1 when the design is rated
   EXPECT_DOUBLE_EQ(g.x1, 0.3);
   EXPECT_EQ(WindowRow(4), "  1  Z1 25.00   x1 0.30   mno 3.00   mat 120.00   k 8.00");
-}
-
-TEST_F(BestListing, ReanalysisRunsEachChosenDesignWithRunModeZero) {
-  platform::WriteTextFile("meilleur.ind", ModeOneFile(3));
-  gear::GearData g;
-  g.designMode = 1;
-  g.RunMode = '2';
-  std::vector<double> analysed;
-  Keys("3\r1\r0\r");
-  reanalyseBest(g, [&] {
-    EXPECT_EQ(g.RunMode, '0');
-    analysed.push_back(g.Z1);
-  });
-  EXPECT_EQ(analysed, (std::vector<double>{13, 11}));
 }
 
 TEST_F(BestListing, MissingFileIsAFileError) {

@@ -69,6 +69,19 @@ TEST_F(DesignEvaluation, LeavesTheRatedDesignInTheRecord) {
   EXPECT_EQ(fitness, scoreDesign(g_, ObjectiveSettings{'o', 1000, 50, 7}));
 }
 
+// The penalty score keeps digits of the rating that the multi-objective score's two decimals
+// drop. A small envelope (d1max 10 mm, bmax 1 mm) makes its penalty term about half of it,
+// so that its eleven digits show a change anywhere in the chain: π written with one digit
+// fewer moves it in its eighth.
+TEST_F(DesignEvaluation, PenaltyScoreOfOneDesignToAllItsDigits) {
+  g_.designMode = 1;
+  g_.d1max = 10;
+  g_.bmax = 1;
+  const double fitness = evaluateDesign(g_, kModeOne, ObjectiveSettings{'p', 0, 0, 0});
+  EXPECT_EQ(scoreText(g_, ObjectiveSettings{'p', 0, 0, 0}), " 4.8566638525E+04");
+  EXPECT_EQ(fitness, 48566.638525);
+}
+
 TEST_F(DesignEvaluation, ModeTwoRunsWithOppositeShifts) {
   g_.designMode = 2;
   // K 10, Z1 30, x1 0.2, module index 5, material 3.
