@@ -25,7 +25,7 @@ char32_t Cp437ToUnicode(std::uint8_t c) { return kGlyphs[c]; }
 
 std::uint8_t UnicodeToCp437(char32_t u) {
   if (u >= 0x20 && u < 0x7F) return static_cast<std::uint8_t>(u);
-  if (u == U'ß') return 0xE1;  // also the Greek beta of code 0xE1
+  if (u == U'ß' || u == U'β') return 0xE1;  // code 0xE1 serves as both
   // From 0x7F, whose house glyph is no ASCII character.
   for (int c = 0x7F; c < 256; ++c)
     if (kGlyphs[c] == u) return static_cast<std::uint8_t>(c);

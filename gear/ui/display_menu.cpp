@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "gear/ui/mesh_drawing.h"
 #include "gear/ui/result_pages.h"
+#include "gear/ui/summary_page.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/printer.h"
@@ -26,15 +28,16 @@ constexpr const char* kPrinterWorkFile = "sortie.imp";
 
 const toolkit::MenuRecord& DisplayMenuRecord() {
   static const toolkit::MenuRecord menu = toolkit::MakeMenu(
-      "MENU AFFICHAGE",
-      {"Affichage sur Ecran", "Sauvegarde sur un fichier", "Sortie imprimante", "Quitter"});
+      "MENU AFFICHAGE", {"Affichage sur Ecran", "Sauvegarde sur un fichier", "Sortie imprimante",
+                         "Dessin de l'engrènement", "Quitter"});
   return menu;
 }
 
 const toolkit::MenuRecord& ResultMenuRecord() {
-  static const toolkit::MenuRecord menu = toolkit::MakeMenu(
-      "MENU AFFICHAGE DU RESULTAT", {"Données d'entrée", "Caractéristiques géométriques",
-                                     "Facteurs dynamiques", "Puissances admissibles", "Quitter"});
+  static const toolkit::MenuRecord menu =
+      toolkit::MakeMenu("MENU AFFICHAGE DU RESULTAT",
+                        {"Données d'entrée", "Caractéristiques géométriques", "Facteurs dynamiques",
+                         "Puissances admissibles", "Synthèse", "Quitter"});
   return menu;
 }
 
@@ -44,9 +47,10 @@ const toolkit::MenuRecord& PrinterMenuRecord() {
   return menu;
 }
 
-// Frame titles of the result menu's four pages, by item.
+// Frame titles of the result menu's pages, by item.
 constexpr const char* kResultPageTitles[] = {"Données d'entrée", "Caractéristiques Géométriques",
-                                             "Facteurs dynamiques", "Puissances admissibles"};
+                                             "Facteurs dynamiques", "Puissances admissibles",
+                                             "Synthèse"};
 
 void DrawLeftPanel(std::string_view caption) {
   toolkit::OpenLeftPanel(toolkit::Texts().results_heading);
@@ -67,10 +71,12 @@ void WritePages(ResultOutput& out, GearData& g, int resultSet) {
   const toolkit::Program program = toolkit::CurrentProgram();
   ShowInputData(out, OutputKind::File, g, program);
   ShowWorkingGeometry(out, OutputKind::File, g, program);
-  if (resultSet != 2) return;
-  ShowPowerData(out, OutputKind::File, g);
-  ShowFactors(out, OutputKind::File, g, program);
-  ShowAdmissible(out, OutputKind::File, g);
+  if (resultSet == 2) {
+    ShowPowerData(out, OutputKind::File, g);
+    ShowFactors(out, OutputKind::File, g, program);
+    ShowAdmissible(out, OutputKind::File, g);
+  }
+  ShowSummary(out, OutputKind::File, g, resultSet);
 }
 
 void ShowOnScreen(GearData& g, int resultSet) {
@@ -86,6 +92,8 @@ void ShowOnScreen(GearData& g, int resultSet) {
   ShowInputData(out, OutputKind::Screen, g, program);
   platform::ClearWindow();
   ShowWorkingGeometry(out, OutputKind::Screen, g, program);
+  platform::ClearWindow();
+  ShowSummary(out, OutputKind::Screen, g, 1);
   out.Close();
 }
 
@@ -169,6 +177,9 @@ void DisplayMenu(GearData& g, int resultSet) {
       case 3:
         PrinterMenu(g, resultSet);
         break;
+      case 4:
+        toolkit::RunRoad([&] { ShowMeshDrawing(g, resultSet); });
+        break;
       default:
         return;
     }
@@ -186,7 +197,7 @@ void ResultMenu(GearData& g) {
     DrawLeftPanel("AFFICHAGE SUR ECRAN");
     toolkit::OpenRightPanel();
     toolkit::BarMenu(ResultMenuRecord(), choice);
-    if (choice == 5) return;
+    if (choice == 6) return;
     OpenPageWindow(platform::Cp437FromUtf8(kResultPageTitles[choice - 1]));
     EnterPageWindow();
     ResultOutput out = ResultOutput::Console();
@@ -203,8 +214,11 @@ void ResultMenu(GearData& g) {
       case 3:
         ShowFactors(out, OutputKind::Screen, g, program);
         break;
-      default:
+      case 4:
         ShowAdmissible(out, OutputKind::Screen, g);
+        break;
+      default:
+        ShowSummary(out, OutputKind::Screen, g, 2);
         break;
     }
     out.Close();

@@ -6,7 +6,8 @@
 namespace gear {
 
 // resultSet 1: the input data and working geometry pages; 2: those and the power data,
-// factors and admissible values pages. Runs until "Quitter" is chosen. The pages follow
+// factors and admissible values pages; the summary page closes either set. The menu also
+// draws the teeth in mesh. Runs until "Quitter" is chosen. The pages follow
 // the running program (analyser or optimiser).
 void DisplayMenu(GearData& g, int resultSet);
 

@@ -66,13 +66,6 @@ const char* LabelFor(const Field& field, toolkit::Program program) {
   return field.label;
 }
 
-// The page's number format. A value that is not a number (only data the dialogues refuse
-// can give one) keeps its field's room, blank.
-std::string Fixed(double v, int width, int decimals) {
-  if (!std::isfinite(v)) return std::string(static_cast<std::size_t>(std::max(width, 1)), ' ');
-  return platform::FormatFixed(v, width, decimals);
-}
-
 std::string FieldText(const Field& field, const char* label, const GearData& g) {
   return platform::Cp437FromUtf8(label) + Fixed(g.*field.value, field.width, field.decimals);
 }
@@ -183,15 +176,6 @@ constexpr FieldLine kAdmissibleBending[] = {
     {{"Puissance admissible à la rupture en KW (roue) : ", &GearData::PadmF2, 6, 3}},
 };
 
-// The page's last blank line, and on screen one more and the pause.
-void EndPage(ResultOutput& out, OutputKind kind) {
-  out.WriteLine();
-  if (kind == OutputKind::Screen) {
-    out.WriteLine();
-    ContinuePrompt(kind);
-  }
-}
-
 // An empty line, then the verdict in light red when the power asked for, with its
 // safety coefficient, exceeds the admissible one.
 void Verdict(ResultOutput& out, const GearData& g, double admissible, const char* text) {
@@ -202,6 +186,19 @@ void Verdict(ResultOutput& out, const GearData& g, double admissible, const char
 }
 
 }  // namespace
+
+std::string Fixed(double v, int width, int decimals) {
+  if (!std::isfinite(v)) return std::string(static_cast<std::size_t>(std::max(width, 1)), ' ');
+  return platform::FormatFixed(v, width, decimals);
+}
+
+void EndPage(ResultOutput& out, OutputKind kind) {
+  out.WriteLine();
+  if (kind == OutputKind::Screen) {
+    out.WriteLine();
+    ContinuePrompt(kind);
+  }
+}
 
 void ContinuePrompt(OutputKind kind) {
   if (kind == OutputKind::Screen) toolkit::WaitForEnter();

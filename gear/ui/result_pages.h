@@ -39,6 +39,13 @@ class ResultOutput {
 // On screen only: the red "retour chariot pour continuer" and a wait for Enter.
 void ContinuePrompt(OutputKind kind);
 
+// The pages' number format v:width:decimals. A value that is not a number (only data the
+// dialogues refuse can give one) keeps its field's room, blank.
+std::string Fixed(double v, int width, int decimals);
+
+// The page's last blank line, and on screen one more and the pause.
+void EndPage(ResultOutput& out, OutputKind kind);
+
 void ShowInputData(ResultOutput& out, OutputKind kind, const GearData& g, toolkit::Program program);
 
 // The working geometry with both interference verdicts; stores the pinion's envelope

@@ -18,18 +18,23 @@ def geometry_road_keeps_u_in_geo_don():
             "\r" "3\r"       # Z1 kept, u = 3
             + "\r" * 7 +     # x1, x2, mno, alpha, beta, K, N1
             "o\r"
-            "\r" "\r\r"      # Affichage sur Ecran: the input page, the working geometry
+            "\r" "\r\r\r"    # Affichage sur Ecran: input page, working geometry, summary
             + LEAVE)
     run = Run(keys, data_subdir="kovaren")
     check(run.status == 0, f"exit status {run.status}: {run.stderr}")
     check_finite(run)
-    check(not any("Z2=" in row for screen in run.screens for row in screen), "no Z2 asked")
+    # The dialogue and the two pages leave Z2 out; the summary names it.
+    before_summary = run.screens[:run.find("SYNTHESE DE L'ENGRENAGE")]
+    check(not any("Z2=" in row for screen in before_summary for row in screen), "no Z2 asked")
     check(lines_of(run, "geo.don")[:3] == [" 2.0000000000E+01", " 3.0000000000E+00",
                                            " 4.3800000000E-01"], "u second in geo.don")
     page = run.screens[run.find("CARACTERISTIQUES DE FONCTIONNEMENT")]
     row = next(r for r in page if "Diamètres primitifs de fonctionnement" in r)
     pinion, wheel = (float(v) for v in row.strip("║ ").split(":")[1].split())
     check(abs(wheel / pinion - 3) < 1e-4, f"Z2 = u × Z1 = 60: {row}")
+    summary = run.screens[run.find("SYNTHESE DE L'ENGRENAGE")]
+    check(any("Nombre de dents : Z1= 20.000  Z2= 60.000" in r for r in summary),
+          "the summary names the wheel's teeth")
     run.cleanup()
 
 

@@ -24,5 +24,11 @@ TEST(Cp437, Code7FIsTheHouseGlyph) {
   EXPECT_EQ(Cp437FromUtf8("⌂"), "\x7f");
 }
 
+// The labels write the Greek beta; code page 437 has one character for it and the sharp s.
+TEST(Cp437, GreekBetaIsTheSharpSCode) {
+  EXPECT_EQ(Cp437FromUtf8("εβ"), "\xee\xe1");
+  EXPECT_EQ(Cp437FromUtf8("ß"), "\xe1");
+}
+
 }  // namespace
 }  // namespace platform

@@ -40,6 +40,12 @@ std::string Repeat(const std::string& s, int n) {
 
 std::string Fixture(const char* name) { return FileBytes(std::string(FIXTURE_DIR) + "/" + name); }
 
+// A saved or printed set: its pages, then the summary page.
+std::string SavedSet(int resultSet) {
+  return resultSet == 1 ? Fixture("spur_20_40.geo") + Fixture("spur_20_40_summary.geo")
+                        : Fixture("spur_20_40.pui") + Fixture("spur_20_40_summary.pui");
+}
+
 class DisplayMenuRoads : public ScriptedConsole {
  protected:
   void TearDown() override {
@@ -55,7 +61,7 @@ class DisplayMenuRoads : public ScriptedConsole {
   GearData pair_ = SpurPairResults();
 };
 
-TEST_F(DisplayMenuRoads, MenuScreenOffersTheThreeWaysAndQuits) {
+TEST_F(DisplayMenuRoads, MenuScreenOffersTheThreeWaysTheDrawingAndQuits) {
   Run(1, "0");
   LoggedScreen screen = LoggedScreens(Log()).at(0);
   EXPECT_TRUE(ShowsAt(screen, 8, 2, "╔  DIMENSIONNEMENT D'UN ENGRENAGE  ╗"));
@@ -64,17 +70,18 @@ TEST_F(DisplayMenuRoads, MenuScreenOffersTheThreeWaysAndQuits) {
   EXPECT_TRUE(ShowsAt(screen, 12, 44, "─► Affichage sur Ecran"));
   EXPECT_TRUE(ShowsAt(screen, 14, 47, "Sauvegarde sur un fichier"));
   EXPECT_TRUE(ShowsAt(screen, 16, 47, "Sortie imprimante"));
-  EXPECT_TRUE(ShowsAt(screen, 18, 47, "Quitter"));
+  EXPECT_TRUE(ShowsAt(screen, 18, 47, "Dessin de l'engrènement"));
+  EXPECT_TRUE(ShowsAt(screen, 20, 47, "Quitter"));
   EXPECT_TRUE(std::filesystem::is_empty(dir_.path()));
 }
 
 TEST_F(DisplayMenuRoads, GeometrySetOnScreenStandsInsideTheFrame) {
-  Run(1, "\r\r\r0");
+  Run(1, "\r\r\r\r0");
   std::vector<LoggedScreen> screens = LoggedScreens(Log());
-  ASSERT_EQ(screens.size(), 4u);  // menu, two pages, menu again
+  ASSERT_EQ(screens.size(), 5u);  // menu, two pages, the summary, menu again
   const std::string bottom = "╚" + Repeat("═", 78) + "╝";
-  const int prompt_rows[] = {0, 18, 20};
-  for (int page : {1, 2}) {
+  const int prompt_rows[] = {0, 18, 20, 18};
+  for (int page : {1, 2, 3}) {
     SCOPED_TRACE(page);
     EXPECT_TRUE(ShowsAt(screens[page], 1, 23, "═  Caractéristiques Géométriques  ═"));
     EXPECT_EQ(screens[page][25 - 1], bottom);
@@ -86,15 +93,16 @@ TEST_F(DisplayMenuRoads, GeometrySetOnScreenStandsInsideTheFrame) {
   EXPECT_TRUE(ShowsAt(screens[2], 3, 3, "                                                  "));
   EXPECT_TRUE(ShowsAt(screens[2], 4, 3, "CARACTERISTIQUES DE FONCTIONNEMENT"));
   EXPECT_TRUE(ShowsAt(screens[2], 17, 3, "Volume d'encombrement du pignon en mm3:    32000"));
-  EXPECT_TRUE(ShowsAt(screens[3], 12, 44, "─► Affichage sur Ecran"));
+  EXPECT_TRUE(ShowsAt(screens[3], 4, 3, "SYNTHESE DE L'ENGRENAGE"));
+  EXPECT_TRUE(ShowsAt(screens[4], 12, 44, "─► Affichage sur Ecran"));
 }
 
 TEST_F(DisplayMenuRoads, FullSetOnScreenIsBrowsedPageByPage) {
   Run(2,
       "\r"
       "\r\r\r" +
-          kDown + "\r\r" + kDown + "\r\r\r" + kDown +
-          "\r\r"
+          kDown + "\r\r" + kDown + "\r\r\r" + kDown + "\r\r" + kDown +
+          "\r\r\r"
           "0"
           "0");
   LoggedScreen menu = ScreenShowing(Log(), "MENU AFFICHAGE DU RESULTAT");
@@ -103,7 +111,8 @@ TEST_F(DisplayMenuRoads, FullSetOnScreenIsBrowsedPageByPage) {
   EXPECT_TRUE(ShowsAt(menu, 14, 47, "Caractéristiques géométriques"));
   EXPECT_TRUE(ShowsAt(menu, 16, 47, "Facteurs dynamiques"));
   EXPECT_TRUE(ShowsAt(menu, 18, 47, "Puissances admissibles"));
-  EXPECT_TRUE(ShowsAt(menu, 20, 47, "Quitter"));
+  EXPECT_TRUE(ShowsAt(menu, 20, 47, "Synthèse"));
+  EXPECT_TRUE(ShowsAt(menu, 22, 47, "Quitter"));
   struct Page {
     const char* line;   // a line of the page, at the head of the page window
     int row;            // its screen row
@@ -116,6 +125,8 @@ TEST_F(DisplayMenuRoads, FullSetOnScreenIsBrowsedPageByPage) {
       {"FACTEURS DE PUISSANCE", 4, "Facteurs dynamiques"},
       {"Facteur d'application : Ka= 1.25", 3, "Facteurs dynamiques"},
       {"RESULTATS DES PUISSANCES ADSMISSIBLES", 3, "Puissances admissibles"},
+      {"SYNTHESE DE L'ENGRENAGE", 4, "Synthèse"},
+      {"Puissance à garantir en KW : Csecu.Ptrans= 15.000", 4, "Synthèse"},
   };
   for (const Page& page : pages) {
     SCOPED_TRACE(page.line);
@@ -131,7 +142,7 @@ TEST_F(DisplayMenuRoads, FileSaveRefusesPathsAsksAgainThenShowsTheFileWritten) {
   std::filesystem::create_directory("courant");
   std::filesystem::current_path("courant");
   Run(1, kDown + "\r" + "../evil\r" + "sous\\essai\r" + " essai \r" + "\r" + "0");
-  EXPECT_EQ(FileBytes("essai.geo"), Fixture("spur_20_40.geo"));
+  EXPECT_EQ(FileBytes("essai.geo"), SavedSet(1));
   std::vector<std::string> written;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_.path()))
     written.push_back(entry.path().lexically_relative(dir_.path()).string());
@@ -170,7 +181,7 @@ TEST_F(DisplayMenuRoads, FileSaveIsLeftWithoutSavingByEscapeOrAnEmptyName) {
 TEST_F(DisplayMenuRoads, FileSaveShowsTheEndOfALongFileName) {
   const std::string name = Repeat("n", 100);
   Run(1, kDown + "\r" + name + "\r\r0");
-  EXPECT_EQ(FileBytes(name + ".geo"), Fixture("spur_20_40.geo"));
+  EXPECT_EQ(FileBytes(name + ".geo"), SavedSet(1));
   LoggedScreen done = ScreenShowing(Log(), "Fichier écrit : ...");
   EXPECT_TRUE(ShowsAt(done, 13, 5, "Fichier écrit : ..." + Repeat("n", 52) + ".geo║"));
 }
@@ -180,18 +191,17 @@ TEST_F(DisplayMenuRoads, FileSaveAddsTheSetsExtensionToTheTypedName) {
     int resultSet;
     const char* typed;
     const char* file;
-    const char* fixture;
   };
   const Case cases[] = {
-      {1, "essai", "essai.geo", "spur_20_40.geo"},
-      {2, "essai", "essai.pui", "spur_20_40.pui"},
-      {1, "essai.txt", "essai.txt.geo", "spur_20_40.geo"},
-      {2, "ESSAI", "essai.pui", "spur_20_40.pui"},  // the file of another letter case is replaced
+      {1, "essai", "essai.geo"},
+      {2, "essai", "essai.pui"},
+      {1, "essai.txt", "essai.txt.geo"},
+      {2, "ESSAI", "essai.pui"},  // the file of another letter case is replaced
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     Run(c.resultSet, kDown + "\r" + c.typed + "\r\r0");
-    EXPECT_EQ(FileBytes(c.file), Fixture(c.fixture));
+    EXPECT_EQ(FileBytes(c.file), SavedSet(c.resultSet));
   }
   EXPECT_FALSE(std::filesystem::exists("ESSAI.pui"));
 }
@@ -205,7 +215,7 @@ TEST_F(DisplayMenuRoads, PrintingRewritesSortieImpAndAppendsItToLpt1) {
   EXPECT_TRUE(ShowsAt(menu, 12, 44, "─► Résultats de l'engrenage"));
   EXPECT_TRUE(ShowsAt(menu, 14, 47, "Quitter"));
   EXPECT_TRUE(ShowsAt(menu, 19, 3, std::string(34, ' '))) << "nothing printed yet";
-  const std::string pages = Fixture("spur_20_40.pui");
+  const std::string pages = SavedSet(2);
   EXPECT_EQ(FileBytes("sortie.imp"), pages);
   EXPECT_EQ(FileBytes("LPT1"), pages + pages);
   LoggedScreen printed = ScreenShowing(Log(), "Ajouté au fichier LPT1");
@@ -223,7 +233,7 @@ TEST_F(DisplayMenuRoads, PrintingThroughTheSpoolerSaysSoOnTheMenuScreen) {
   platform::SetPrinterSpoolerForTests(true);
   Run(1, kDown + kDown + "\r" + "\r" + "0" + "0");
   setenv("PATH", saved_path.c_str(), 1);
-  EXPECT_EQ(platform::Cp437FromUtf8(FileBytes("job.txt")), Fixture("spur_20_40.geo"));
+  EXPECT_EQ(platform::Cp437FromUtf8(FileBytes("job.txt")), SavedSet(1));
   LoggedScreen printed = ScreenShowing(Log(), "Envoyé à l'imprimante (lp)");
   EXPECT_TRUE(ShowsAt(printed, 19, 7, "Envoyé à l'imprimante (lp)"));
 }
@@ -250,7 +260,7 @@ TEST_F(DisplayMenuRoads, FailuresShowTheErrorAndTheMenuComesBack) {
   for (int row : {12, 13}) EXPECT_TRUE(ShowsAt(print_error, row, 75, "║   ║")) << row;
   EXPECT_TRUE(ShowsAt(screens.at(screens.size() - 2), 9, 50, "SORTIE IMPRIMANTE"));
   EXPECT_TRUE(ShowsAt(screens.back(), 9, 52, "MENU AFFICHAGE"));
-  EXPECT_EQ(FileBytes("sortie.imp"), Fixture("spur_20_40.geo"));
+  EXPECT_EQ(FileBytes("sortie.imp"), SavedSet(1));
 }
 
 }  // namespace

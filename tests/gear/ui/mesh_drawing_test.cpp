@@ -1,0 +1,142 @@
+// The drawing of the teeth in mesh: its pixels, the saved image and the pair it cannot draw.
+#include "gear/ui/mesh_drawing.h"
+
+#include <png.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "gear/calc/geometry_calculation.h"
+#include "gear/calc/mesh_layout.h"
+#include "gear/calc/tooth_profile.h"
+#include "support/screen_log.h"
+#include "support/scripted_console.h"
+#include "support/temp_dir.h"
+#include "tests/gear/gear_pair.h"
+
+namespace gear {
+namespace {
+
+using testing::Pair;
+using testing::PairInput;
+
+constexpr std::uint8_t kPinionColour = 10, kWheelColour = 11, kFaultColour = 12;
+
+GearData Calculated(const PairInput& input) {
+  GearData g = Pair(input);
+  GeometryCalculation(g, CalcVariant::Analyser);
+  return g;
+}
+
+// The colour drawn at a pixel or one of its eight neighbours, 0 when none is.
+bool Near(const platform::GraphicsScreen& screen, int x, int y, std::uint8_t colour) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (screen.At(x + dx, y + dy) == colour) return true;
+  return false;
+}
+
+int Count(const platform::GraphicsScreen& screen, std::uint8_t colour) {
+  int n = 0;
+  for (std::uint8_t c : screen.Pixels()) n += c == colour;
+  return n;
+}
+
+// A point at radius R of the flank, towards the pitch point, of the pinion's tooth standing
+// left of the pitch point (the other flank when away).
+PlanePoint PinionFlank(const GearData& g, double R, bool away = false) {
+  const ToothProfile tooth = PinionTooth(g);
+  const MeshLayout mesh = LayOutMesh(g, tooth, WheelTooth(g));
+  const double angle = mesh.pinionTooth + (away ? 1 : -1) * tooth.HalfAngleAt(R);
+  return {mesh.pinionCentre.x + R * std::cos(angle), mesh.pinionCentre.y + R * std::sin(angle)};
+}
+
+TEST(MeshDrawing, CleanPairTouchesAtThePitchPointWithNothingInRed) {
+  const GearData g = Calculated({.Z1 = 20, .Z2 = 40});
+  platform::GraphicsScreen screen;
+  const std::optional<MeshPicture> picture = DrawMesh(screen, g, 1);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(Count(screen, kFaultColour), 0);
+  // The flanks touch at the pitch point, the wheel's drawn over the pinion's.
+  EXPECT_TRUE(Near(screen, picture->X(0), picture->Y(0), kWheelColour));
+  EXPECT_GT(Count(screen, kPinionColour), 1000);
+  EXPECT_GT(Count(screen, kWheelColour), 1000);
+  // The tooth reaches its tip circle, 22 mm from its centre.
+  const PlanePoint tip = PinionFlank(g, 22, true);
+  EXPECT_TRUE(Near(screen, picture->X(tip.x), picture->Y(tip.y), kPinionColour));
+  EXPECT_EQ(screen.At(picture->X(0), picture->Y(-1)), 0) << "inside the tooth: nothing drawn";
+}
+
+// 10 teeth without shift: the hollowed foot is red, and so is the start of the path of
+// contact, which the wheel's tip moves past T1 into it.
+TEST(MeshDrawing, UndercutTenToothPinionShowsItsFootInRed) {
+  const GearData g = Calculated({.Z1 = 10, .Z2 = 40});
+  platform::GraphicsScreen screen;
+  const std::optional<MeshPicture> picture = DrawMesh(screen, g, 1);
+  ASSERT_TRUE(picture);
+  const ToothProfile tooth = PinionTooth(g);
+  const PlanePoint foot = PinionFlank(g, (tooth.undercutBottom + tooth.undercutTop) / 2);
+  EXPECT_TRUE(Near(screen, picture->X(foot.x), picture->Y(foot.y), kFaultColour));
+  const PlanePoint involute = PinionFlank(g, (tooth.formRadius + tooth.tipRadius) / 2);
+  EXPECT_TRUE(Near(screen, picture->X(involute.x), picture->Y(involute.y), kPinionColour));
+  EXPECT_FALSE(Near(screen, picture->X(involute.x), picture->Y(involute.y), kFaultColour));
+  const MeshLayout mesh = LayOutMesh(g, tooth, WheelTooth(g));
+  ASSERT_TRUE(mesh.startPastT1);
+  const PlanePoint between{(mesh.start.x + mesh.T1.x) / 2, (mesh.start.y + mesh.T1.y) / 2};
+  EXPECT_TRUE(Near(screen, picture->X(between.x), picture->Y(between.y), kFaultColour));
+}
+
+TEST(MeshDrawing, PointedTipsAreRed) {
+  const GearData g = Calculated({.Z1 = 12, .Z2 = 30, .x1 = 1.0, .mno = 3});
+  platform::GraphicsScreen screen;
+  const std::optional<MeshPicture> picture = DrawMesh(screen, g, 1);
+  ASSERT_TRUE(picture);
+  const ToothProfile tooth = PinionTooth(g);
+  const MeshLayout mesh = LayOutMesh(g, tooth, WheelTooth(g));
+  const double apex = tooth.radius[tooth.solidSamples];
+  EXPECT_TRUE(Near(screen, picture->X(mesh.pinionCentre.x + apex * std::cos(mesh.pinionTooth)),
+                   picture->Y(mesh.pinionCentre.y + apex * std::sin(mesh.pinionTooth)),
+                   kFaultColour));
+}
+
+class MeshDrawingRoad : public ScriptedConsole {
+ protected:
+  TempDir dir_;
+};
+
+TEST_F(MeshDrawingRoad, DrawingIsSavedAsAPngAndShownUntilAKey) {
+  Keys(" ");
+  ShowMeshDrawing(Calculated({.Z1 = 20, .Z2 = 40}), 1);
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_file(&image, kMeshImage));
+  EXPECT_EQ(image.width, 640u);
+  EXPECT_EQ(image.height, 480u);
+  png_image_free(&image);
+  // The braille picture over the whole terminal, its corner texts as text.
+  const std::vector<LoggedScreen> screens = LoggedScreens(Log());
+  ASSERT_FALSE(screens.empty());
+  EXPECT_EQ(screens[0][0], " Z1=20  Z2=40  mno=2.000");
+  EXPECT_NE(screens[0][1].find("x1=0.000  x2=0.000  aw=60.000"), std::string::npos);
+}
+
+// A 3-tooth pinion shifted down is cut through at its neck: its warning and one line.
+TEST_F(MeshDrawingRoad, PairWithoutInvoluteGetsTheWarningsAndALine) {
+  Keys("\r");
+  ShowMeshDrawing(Calculated({.Z1 = 3, .Z2 = 40, .x1 = -0.5}), 1);
+  const std::vector<LoggedScreen> screens = LoggedScreens(Log());
+  ASSERT_EQ(screens.size(), 1u);
+  EXPECT_TRUE(Row(1).find("Dessin de l'engrènement") != std::string::npos);
+  EXPECT_EQ(Cells(3, 3, 78), std::string(76, ' '));
+  EXPECT_TRUE(Cells(4, 3, 78).starts_with(
+      "Interférence de taillage du pignon : x1 < x1min, pied de dent creusé  "));
+  EXPECT_EQ(AttrAt(3, 4), 0x1C);
+  EXPECT_TRUE(Cells(5, 3, 78).starts_with(
+      "Dessin impossible : pas de développante entre le pied et la tête d'une dent"));
+  EXPECT_EQ(AttrAt(3, 5), 0x1F);
+  EXPECT_FALSE(std::filesystem::exists(kMeshImage));
+}
+
+}  // namespace
+}  // namespace gear
