@@ -29,7 +29,7 @@ def contact_ratio_of_four_refuses_the_pass():
     screen = run.screens[run.find("Zpsi n'est pas défini : rapport de conduite εα ≥ 4")]
     check(any("retour chariot pour continuer" in row for row in screen), "waits for Enter")
     run.find("Angle de pression réel en degré : (5.0000): 20")
-    saved = run.file("essai.pui").decode("cp437").splitlines()
+    saved = run.file("essai.pui").decode("utf-8").splitlines()
     check("Angle de pression réel en degré : 20.000" in saved, "the corrected pass is rated")
     check(any(line.startswith("Facteur de conduite: Zpsi= 0.") for line in saved), "Zpsi shown")
     for line in saved:
