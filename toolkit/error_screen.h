@@ -12,7 +12,8 @@ namespace toolkit {
 // found it.
 void ShowFileError(const platform::FileError& error);
 
-// Runs a road of a menu; a file error ends the road with its message.
-void RunRoad(const std::function<void()>& road);
+// Runs a road of a menu; a file error ends the road with its message, shown over what
+// before_box draws first (a road that leaves its screen half written clears it there).
+void RunRoad(const std::function<void()>& road, const std::function<void()>& before_box = {});
 
 }  // namespace toolkit

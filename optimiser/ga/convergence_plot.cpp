@@ -11,8 +11,8 @@
 #include "platform/cp437.h"
 #include "platform/file_error.h"
 #include "platform/number_format.h"
-#include "platform/png_writer.h"
 #include "platform/text_file.h"
+#include "toolkit/wrapped_text.h"
 
 namespace optimiser {
 namespace {
@@ -133,10 +133,10 @@ void drawConvergencePicture(platform::GraphicsScreen& screen, const RunStatistic
   DrawPoint(screen, kLeft + kStep * last, maxgen, ymoy(maxgen), ymax(maxgen));
 }
 
-void drawConvergence(OptimiserState& s, int maxgen) {
+void drawConvergence(OptimiserState& s, int maxgen, const RunName& run) {
+  saveConvergenceChart(s.statistics, maxgen, run);
   platform::GraphicsScreen screen;
   drawConvergencePicture(screen, s.statistics, maxgen);
-  platform::WritePng(kPlotImage, screen);
   platform::ShowGraphics(screen);
 
   RunStatistics stored;
@@ -151,13 +151,13 @@ void drawConvergence(OptimiserState& s, int maxgen) {
     line += platform::FormatExponent(stored.moyTable[g]);
     line += "/";
     line += s.statistics.bestStrings[g];
-    platform::WriteLine(line);
+    toolkit::WriteWrapped(line, '/');
   }
-  platform::WriteLine("Tracé enregistré dans "_cp + kPlotImage);
+  toolkit::WriteWrapped("Tracé enregistré dans "_cp + kChartImage + " et " + kChartDrawing, ' ');
   platform::ReadKey();
 }
 
-void plotConvergence(OptimiserState& s) {
+void plotConvergence(OptimiserState& s, const RunName& run) {
   const int records = countStatisticsRecords();
   const int maxgen = readMaxgen();
   if (maxgen != records)
@@ -165,7 +165,7 @@ void plotConvergence(OptimiserState& s) {
                                                " générations, "_cp + kStatisticsRecords +
                                                " en contient " + std::to_string(records));
   loadStatistics(s.statistics);
-  drawConvergence(s, maxgen);
+  drawConvergence(s, maxgen, run);
 }
 
 }  // namespace optimiser

@@ -1,14 +1,13 @@
 // The convergence plot of the last run: the mean and the largest fitness of each of its last
-// 35 generations drawn on the graphics screen from stockage.SGA and maxgen.sga, saved as
-// convergence.png, then the stored statistics listed as text.
+// 35 generations drawn on the graphics screen from stockage.SGA and maxgen.sga, the chart of
+// all its generations saved beside it, then the stored statistics listed as text.
 #pragma once
 
+#include "optimiser/ga/convergence_chart.h"
 #include "optimiser/ga/optimiser_state.h"
 #include "platform/graphics_screen.h"
 
 namespace optimiser {
-
-inline constexpr const char* kPlotImage = "convergence.png";
 
 // The number of generations in maxgen.sga (1..70). Throws platform::FileError when the file
 // cannot be read or holds no such number.
@@ -22,12 +21,13 @@ int countStatisticsRecords();
 void drawConvergencePicture(platform::GraphicsScreen& screen, const RunStatistics& statistics,
                             int maxgen);
 
-// The picture, saved as convergence.png and shown until a key is pressed; then the records
-// of stockage.SGA listed in the current window, the image's name, and a second key wait.
-void drawConvergence(OptimiserState& s, int maxgen);
+// The chart of the run saved (convergence.png and convergence.svg), the picture shown until a
+// key is pressed; then the records of stockage.SGA listed in the current window, each cut to
+// its width, the files' names, and a second key wait.
+void drawConvergence(OptimiserState& s, int maxgen, const RunName& run);
 
 // The plot-only road: checks that the run files agree, loads the statistics, draws them.
 // Throws platform::FileError (with nothing drawn) when they are missing or disagree.
-void plotConvergence(OptimiserState& s);
+void plotConvergence(OptimiserState& s, const RunName& run);
 
 }  // namespace optimiser
