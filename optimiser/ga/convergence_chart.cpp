@@ -147,6 +147,16 @@ std::string Colour(std::uint8_t colour) {
   return text;
 }
 
+// "M104 56.5": a path's move to a point. Built by appending: g++ 12 warns falsely of overlapping
+// copies in a chain of operator+ that starts with a literal.
+std::string MoveTo(double x, double y) {
+  std::string move = "M";
+  move += Number(x);
+  move += ' ';
+  move += Number(y);
+  return move;
+}
+
 std::string SvgText(double x, double y, const std::string& utf8, const char* anchor) {
   return "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" text-anchor=\"" + anchor + "\">" +
          Escaped(utf8) + "</text>\n";
@@ -225,12 +235,16 @@ std::string convergenceSvg(const RunStatistics& statistics, int generations, con
     svg += SvgText(320, kTitleY + 10 + 16 * static_cast<double>(i), title[i], "middle");
   std::string grid, ticks;
   for (const ChartTick& tick : layout.fitnessTicks) {
-    grid += "M" + std::to_string(left) + " " + Number(tick.at) + "H" + std::to_string(right);
-    ticks += "M" + std::to_string(left - 4) + " " + Number(tick.at) + "h4";
+    grid += MoveTo(left, tick.at);
+    grid += 'H';
+    grid += std::to_string(right);
+    ticks += MoveTo(left - 4, tick.at);
+    ticks += "h4";
     svg += SvgText(left - 6, tick.at + 4, tick.label, "end");
   }
   for (const ChartTick& tick : layout.generationTicks) {
-    ticks += "M" + Number(tick.at) + " " + std::to_string(bottom) + "v4";
+    ticks += MoveTo(tick.at, bottom);
+    ticks += "v4";
     svg += SvgText(tick.at, bottom + 16, tick.label, "middle");
   }
   svg += "<path d=\"" + grid + "\" stroke=\"" + Colour(kGrey) + "\"/>\n";
