@@ -62,6 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (maxgen != -1 && maxgen == counted) {
     static platform::GraphicsScreen screen;
     optimiser::drawConvergencePicture(screen, statistics, maxgen);
+    optimiser::drawConvergenceChart(screen, statistics, maxgen, {});
+    FUZZ_CHECK(optimiser::convergenceSvg(statistics, maxgen, {}).ends_with("</svg>\n"));
   }
   return 0;
 }
