@@ -43,9 +43,14 @@ def test():
                  "La durée de vie en heure : H=    20000", "Fiabilité : 0.01000",
                  "FACTEURS DE PUISSANCE", "Facteur d'application : Ka= 1.25",
                  "RESULTATS DES PUISSANCES ADSMISSIBLES",
-                 "Votre puissance à la pression est insuffisante",
-                 "Votre puissance à la flexion est insuffisante"):
+                 "Votre puissance à la pression est insuffisante"):
         check(line in saved, f"essai.pui lacks {line!r}")
+    # The wheel's limit of 72 daN/mm² gives 12.651 kW for pitting, short of the 15 kW asked;
+    # in bending the pair carries 57.293 kW.
+    check("Puissance admissible à la rupture en KW (pignon) : 57.293" in saved,
+          "the bending power in kW")
+    check("Votre puissance à la flexion est insuffisante" not in saved,
+          "no bending verdict on a pair that carries the power")
     text = "\n".join(saved)
     check("nan" not in text and "inf" not in text, "no nan or inf")
     check(run.file("LPT1") == run.file("sortie.imp") == run.file("essai.pui"),

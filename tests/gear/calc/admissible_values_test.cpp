@@ -8,6 +8,7 @@ namespace {
 
 // Every factor 1, kHlim 100 and sigFE 50 for both gears, b = 20, dw1 = 50, u = 3,
 // mno = 2, omega1 = 100 rad/s. The wheel's circle is set apart to show it is not used.
+// The material values are in daN/mm², the forces in N: ten times the formula in daN.
 class AdmissibleValuesTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -41,21 +42,21 @@ TEST_F(AdmissibleValuesTest, PressureFromThePinionCircle) {
   g.kHlim2 = 50;
   Run();
   EXPECT_DOUBLE_EQ(g.Kprod, 1);
-  EXPECT_DOUBLE_EQ(g.FadmH1, 75000);
-  EXPECT_DOUBLE_EQ(g.CadmH1, 1875);
-  EXPECT_DOUBLE_EQ(g.PadmH1, 187.5);
-  EXPECT_DOUBLE_EQ(g.FadmH2, 37500);
-  EXPECT_DOUBLE_EQ(g.CadmH2, 937.5);
-  EXPECT_DOUBLE_EQ(g.PadmH2, 93.75);
-  EXPECT_DOUBLE_EQ(g.PadmH, 93.75);
+  EXPECT_DOUBLE_EQ(g.FadmH1, 750000);
+  EXPECT_DOUBLE_EQ(g.CadmH1, 18750);
+  EXPECT_DOUBLE_EQ(g.PadmH1, 1875);
+  EXPECT_DOUBLE_EQ(g.FadmH2, 375000);
+  EXPECT_DOUBLE_EQ(g.CadmH2, 9375);
+  EXPECT_DOUBLE_EQ(g.PadmH2, 937.5);
+  EXPECT_DOUBLE_EQ(g.PadmH, 937.5);
 }
 
 TEST_F(AdmissibleValuesTest, PressureFactorsEnterSquared) {
   g.Zn1 = 1.2;  // Raises the pinion's force by 1.44.
   g.Zh = 2;     // Lowers both by 4.
   Run();
-  EXPECT_DOUBLE_EQ(g.FadmH1, 75000 * 1.44 / 4);
-  EXPECT_DOUBLE_EQ(g.FadmH2, 75000 / 4.0);
+  EXPECT_DOUBLE_EQ(g.FadmH1, 750000 * 1.44 / 4);
+  EXPECT_DOUBLE_EQ(g.FadmH2, 750000 / 4.0);
   EXPECT_DOUBLE_EQ(g.PadmH, g.PadmH2);
 }
 
@@ -64,13 +65,13 @@ TEST_F(AdmissibleValuesTest, RuptureFromTheModule) {
   g.Ysa2 = 2;
   g.Ynt2 = 1.6;
   Run();
-  EXPECT_DOUBLE_EQ(g.FadmF1, 50 * 20 * 2 / 2.5);
-  EXPECT_DOUBLE_EQ(g.CadmF1, 800 * 50 / 2000.0);
-  EXPECT_DOUBLE_EQ(g.PadmF1, 20 * 100 / 1000.0);
-  EXPECT_DOUBLE_EQ(g.FadmF2, 50 * 20 * 2 * 1.6 / 2);
-  EXPECT_DOUBLE_EQ(g.CadmF2, 1600 * 50 / 2000.0);
-  EXPECT_DOUBLE_EQ(g.PadmF2, 40 * 100 / 1000.0);
-  EXPECT_DOUBLE_EQ(g.PadmF, 2);
+  EXPECT_DOUBLE_EQ(g.FadmF1, 10 * 50 * 20 * 2 / 2.5);
+  EXPECT_DOUBLE_EQ(g.CadmF1, 8000 * 50 / 2000.0);
+  EXPECT_DOUBLE_EQ(g.PadmF1, 200 * 100 / 1000.0);
+  EXPECT_DOUBLE_EQ(g.FadmF2, 10 * 50 * 20 * 2 * 1.6 / 2);
+  EXPECT_DOUBLE_EQ(g.CadmF2, 16000 * 50 / 2000.0);
+  EXPECT_DOUBLE_EQ(g.PadmF2, 400 * 100 / 1000.0);
+  EXPECT_DOUBLE_EQ(g.PadmF, 20);
 }
 
 TEST_F(AdmissibleValuesTest, EqualPowersGiveThatPower) {

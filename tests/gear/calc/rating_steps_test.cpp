@@ -36,10 +36,10 @@ TEST(RunRatingSteps, AnalyserRatesTheSpurPair) {
   GearData g = RatedSpurPair();
   RunRatingSteps(g, gear::CalcVariant::Analyser);
   EXPECT_NEAR(g.Kprod, 1.6151245, 1e-7);
-  EXPECT_NEAR(g.PadmH1, 0.70763160, 1e-8);
-  EXPECT_NEAR(g.PadmH2, 0.70763160, 1e-8);
-  EXPECT_NEAR(g.PadmF1, 1.69546976, 1e-8);
-  EXPECT_NEAR(g.PadmF2, 1.82645547, 1e-8);
+  EXPECT_NEAR(g.PadmH1, 7.0763160, 1e-7);
+  EXPECT_NEAR(g.PadmH2, 7.0763160, 1e-7);
+  EXPECT_NEAR(g.PadmF1, 16.9546976, 1e-7);
+  EXPECT_NEAR(g.PadmF2, 18.2645547, 1e-7);
   EXPECT_EQ(g.PadmH, g.PadmH1);
   EXPECT_EQ(g.PadmF, g.PadmF1);
 }
@@ -49,8 +49,8 @@ TEST(RunRatingSteps, OptimiserChangesOnlyTheRuptureSide) {
   GearData optimised = RatedSpurPair();
   RunRatingSteps(analysed, gear::CalcVariant::Analyser);
   RunRatingSteps(optimised, gear::CalcVariant::Optimiser);
-  EXPECT_NEAR(optimised.PadmF1, 1.61958318, 1e-8);
-  EXPECT_NEAR(optimised.PadmF2, 1.52960224, 1e-8);
+  EXPECT_NEAR(optimised.PadmF1, 16.1958318, 1e-7);
+  EXPECT_NEAR(optimised.PadmF2, 15.2960224, 1e-7);
   EXPECT_EQ(optimised.PadmF, optimised.PadmF2);
   EXPECT_EQ(optimised.PadmH1, analysed.PadmH1);
   EXPECT_EQ(optimised.Kprod, analysed.Kprod);
