@@ -2,6 +2,7 @@
 // ticks of the generation and fitness axes, and the pixel of every generation's two values.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,11 +21,31 @@ struct ChartPoint {
   std::optional<double> max, moy;  // y; none for a value that is not a number
 };
 
+// The page's fixed elements: the rows of the title and the legend, the axes' names, and the
+// two curves with their legend's words, colour (of the graphics palette) and place.
+inline constexpr int kChartTitleY = 10, kChartLegendY = 446;
+inline constexpr int kChartGlyph = 8;  // the bitmap font's cell, in pixels
+inline constexpr std::uint8_t kChartBlack = 0, kChartGrey = 7;
+inline constexpr const char* kFitnessName = "Fitness";
+inline constexpr const char* kGenerationName = "Génération";
+
+struct ChartCurve {
+  const char* name;
+  std::uint8_t colour;
+  int legend_x;
+  std::optional<double> ChartPoint::*y;
+};
+
 struct ChartLayout {
   static constexpr int kLeft = 104, kRight = 616, kTop = 56, kBottom = 392;
   std::vector<ChartTick> generationTicks;
   std::vector<ChartTick> fitnessTicks;
   std::vector<ChartPoint> points;  // generations 1..n
+};
+
+inline constexpr ChartCurve kChartCurves[] = {
+    {"Maximum (meilleur individu)", 4, ChartLayout::kLeft, &ChartPoint::max},  // red
+    {"Moyenne de la population", 1, 376, &ChartPoint::moy},                    // blue
 };
 
 // Both curves share one fitness scale, from a round number under the smallest value to one
