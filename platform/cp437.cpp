@@ -117,4 +117,19 @@ std::string Utf8FromCp437(std::string_view cp437) {
   return out;
 }
 
+std::string Utf8LinesFromCp437(std::string_view cp437) {
+  std::string out;
+  out.reserve(cp437.size() + cp437.size() / 8);
+  for (std::size_t start = 0; start < cp437.size();) {
+    std::size_t end = cp437.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = cp437.size();
+    out += Utf8FromCp437(cp437.substr(start, end - start));
+    std::size_t next = cp437.find_first_not_of("\r\n", end);
+    if (next == std::string_view::npos) next = cp437.size();
+    out += cp437.substr(end, next - end);
+    start = next;
+  }
+  return out;
+}
+
 }  // namespace platform

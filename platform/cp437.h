@@ -21,6 +21,10 @@ std::string Cp437FromUtf8(std::string_view utf8);
 // Code page 437 text to UTF-8.
 std::string Utf8FromCp437(std::string_view cp437);
 
+// Code page 437 lines to the UTF-8 of a file people read in an editor: the carriage
+// returns and line feeds that end the lines stay line ends.
+std::string Utf8LinesFromCp437(std::string_view cp437);
+
 // Appends the UTF-8 encoding of one code point.
 void AppendUtf8(std::string& out, char32_t u);
 

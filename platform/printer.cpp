@@ -121,7 +121,7 @@ bool ReapSpooler(pid_t pid, Clock::time_point deadline, int& status) {
   }
 }
 
-void SendToSpooler(const std::string& utf8) {
+void SendToSpooler(const std::string& job) {
   int pipe_ends[2];
   if (pipe2(pipe_ends, O_CLOEXEC) != 0) throw FileError(kDevice, ReasonFromErrno(errno));
   // Only the program's end is non-blocking: a write never waits past the deadline, even
@@ -139,7 +139,7 @@ void SendToSpooler(const std::string& utf8) {
   setpgid(pid, pid);
   close(pipe_ends[0]);
   const Clock::time_point deadline = Clock::now() + spooler_timeout;
-  int write_error = FeedSpooler(pipe_ends[1], utf8, deadline);
+  int write_error = FeedSpooler(pipe_ends[1], job, deadline);
   close(pipe_ends[1]);
   int status = 0;
   if (!ReapSpooler(pid, deadline, status) || write_error == ETIMEDOUT)
@@ -165,7 +165,7 @@ PrintedTo PrintTextFile(const std::string& name) {
   if (lines.empty()) return PrintedTo::Nothing;
   std::string job;
   for (const std::string& line : lines) {
-    job += use_spooler ? Utf8FromCp437(line) : line;
+    job += line;
     job += '\n';
   }
   if (!use_spooler) {

@@ -19,10 +19,10 @@ inline constexpr std::chrono::milliseconds kSpoolerTimeLimit{10'000};
 enum class PrintedTo { Nothing, Spooler, DeviceFile };
 
 // Prints a text file of the current directory line by line, each line followed by a line
-// end. With the spooler the whole file is one job, sent as UTF-8; without it the code page
-// 437 lines are appended unchanged to the file LPT1. A file that cannot be read prints
-// nothing. A spooler still running at the time limit is stopped. Throws
-// FileError naming LPT1 when the printer fails.
+// end. The file's bytes pass unchanged (the files printed are written in UTF-8): with the
+// spooler the whole file is one job; without it the lines are appended to the file LPT1. A
+// file that cannot be read prints nothing. A spooler still running at the time limit is stopped.
+// Throws FileError naming LPT1 when the printer fails.
 PrintedTo PrintTextFile(const std::string& name);
 
 // Where the pages went, in words for the screen (code page 437).

@@ -66,10 +66,11 @@ void ShowFileError(const platform::FileError& error) {
   platform::SetAttr(attr);
 }
 
-void RunRoad(const std::function<void()>& road) {
+void RunRoad(const std::function<void()>& road, const std::function<void()>& before_box) {
   try {
     road();
   } catch (const platform::FileError& error) {
+    if (before_box) before_box();
     ShowFileError(error);
   } catch (const DialogueLeft&) {
     // Escape at a dialogue prompt: the menu that started the road comes back as it was.

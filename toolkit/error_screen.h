@@ -12,8 +12,9 @@ namespace toolkit {
 // found it.
 void ShowFileError(const platform::FileError& error);
 
-// Runs a road of a menu; a file error ends the road with its message, and Escape at a
-// dialogue prompt (DialogueLeft) ends it without one.
-void RunRoad(const std::function<void()>& road);
+// Runs a road of a menu; a file error ends the road with its message, shown over what
+// before_box draws first (a road that leaves its screen half written clears it there), and
+// Escape at a dialogue prompt (DialogueLeft) ends it without one.
+void RunRoad(const std::function<void()>& road, const std::function<void()>& before_box = {});
 
 }  // namespace toolkit

@@ -26,7 +26,7 @@ void ResultOutput::WriteLine(std::string_view cp437) {
 }
 
 void ResultOutput::Close() {
-  if (file_) platform::WriteTextFile(*file_, text_);
+  if (file_) platform::WriteTextFile(*file_, platform::Utf8LinesFromCp437(text_));
 }
 
 namespace {

@@ -15,7 +15,7 @@ namespace gear {
 enum class OutputKind : char { Screen = '1', File = '2' };
 
 // Where the page lines go: the console's active window, or the text of a file of the
-// current directory that Close writes in one piece.
+// current directory that Close writes in one piece, in UTF-8 for the people who read it.
 class ResultOutput {
  public:
   static ResultOutput Console() { return ResultOutput(); }

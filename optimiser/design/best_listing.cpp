@@ -211,7 +211,7 @@ platform::PrintedTo printListing(int designMode, char scoreKind) {
     for (const ListedDesign& d : readBestFile(designMode))
       listing += ListedText(d, designMode) + "\r\n";
   }
-  platform::WriteTextFile(kListingFile, listing);
+  platform::WriteTextFile(kListingFile, platform::Utf8LinesFromCp437(listing));
   return platform::PrintTextFile(kListingFile);
 }
 

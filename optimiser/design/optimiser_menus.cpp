@@ -9,6 +9,7 @@
 #include "optimiser/design/best_listing.h"
 #include "optimiser/design/design_objective.h"
 #include "optimiser/design/search_road.h"
+#include "optimiser/design/run_name.h"
 #include "optimiser/ga/convergence_plot.h"
 #include "optimiser/ga/optimisation_run.h"
 #include "optimiser/ga/optimiser_state.h"
@@ -19,6 +20,7 @@
 #include "toolkit/frames.h"
 #include "toolkit/help_menu.h"
 #include "toolkit/menu_loop.h"
+#include "toolkit/palette.h"
 #include "toolkit/prompts.h"
 #include "toolkit/road_window.h"
 
@@ -72,7 +74,9 @@ OptimiserState& State() {
   static OptimiserState state = [] {
     OptimiserState s;
     s.gearObjective = &Objective();
-    s.plotConvergence = plotConvergence;
+    s.plotConvergence = [](OptimiserState& run) {
+      plotConvergence(run, lastRunName(run, Objective().settings().scoreKind));
+    };
     return s;
   }();
   return state;
@@ -161,11 +165,25 @@ void PrintBestListing() {
   toolkit::WaitForEnter();
 }
 
+// The plot-only road stays in the menu's right panel, inside a frame of its own: the run's
+// headings and the listing keep to the window within it, and a failure's box stands over the
+// panel drawn again, empty.
+void OpenPlotPanel() {
+  toolkit::OpenRightPanel();
+  toolkit::OpenTitledScreen(true, "COURBE DE CONVERGENCE");
+  platform::SetWindow(39, 9, 78, 24);
+  platform::TextColor(toolkit::kWhite);
+}
+
+void PlotConvergence() {
+  OpenPlotPanel();
+  toolkit::RunRoad([] { Run(RunRequest::PlotOnly); }, OpenPlotPanel);
+}
+
 void OptimisationMenu() {
   toolkit::MenuLoop(OptimisationMenuRecord(), optimisation_choice,
                     [] { MenuScreen("OPTIMISATION", 13, 8); },
-                    {[] { toolkit::RunRoad(TestRun); }, ModeMenu,
-                     [] { toolkit::RunRoad([] { Run(RunRequest::PlotOnly); }); },
+                    {[] { toolkit::RunRoad(TestRun); }, ModeMenu, PlotConvergence,
                      [] { toolkit::RunRoad(PrintBestListing); }, toolkit::HelpMenu});
 }
 

@@ -11,8 +11,8 @@
 #include "platform/cp437.h"
 #include "platform/file_error.h"
 #include "platform/number_format.h"
-#include "platform/png_writer.h"
 #include "platform/text_file.h"
+#include "toolkit/wrapped_text.h"
 
 namespace optimiser {
 namespace {
@@ -136,10 +136,10 @@ void drawConvergencePicture(platform::GraphicsScreen& screen, const RunStatistic
   DrawPoint(screen, kLeft + kStep * last, maxgen, ymoy(maxgen), ymax(maxgen));
 }
 
-void drawConvergence(OptimiserState& s, int generations, int announced) {
+void drawConvergence(OptimiserState& s, int generations, int announced, const RunName& run) {
+  saveConvergenceChart(s.statistics, generations, run);
   platform::GraphicsScreen screen;
   drawConvergencePicture(screen, s.statistics, generations);
-  platform::WritePng(kPlotImage, screen);
   platform::ShowGraphics(screen);
 
   RunStatistics stored;
@@ -154,21 +154,22 @@ void drawConvergence(OptimiserState& s, int generations, int announced) {
     line += platform::FormatExponent(stored.moyTable[g]);
     line += "/";
     line += s.statistics.bestStrings[g];
-    platform::WriteLine(line);
+    toolkit::WriteWrapped(line, '/');
   }
   if (announced != generations)
-    platform::WriteLine("Tracé des "_cp + std::to_string(generations) + " générations de "_cp +
-                        kStatisticsRecords + " (" + kMaxgenFile + " en annonce " +
-                        std::to_string(announced) + ")");
-  platform::WriteLine("Tracé enregistré dans "_cp + kPlotImage);
+    toolkit::WriteWrapped("Tracé des "_cp + std::to_string(generations) + " générations de "_cp +
+                              kStatisticsRecords + " (" + kMaxgenFile + " en annonce " +
+                              std::to_string(announced) + ")",
+                          ' ');
+  toolkit::WriteWrapped("Tracé enregistré dans "_cp + kChartImage + " et " + kChartDrawing, ' ');
   platform::ReadKey();
 }
 
-void plotConvergence(OptimiserState& s) {
+void plotConvergence(OptimiserState& s, const RunName& run) {
   const int records = countStatisticsRecords();
   const int announced = readMaxgen();
   loadStatistics(s.statistics);
-  drawConvergence(s, records, announced);
+  drawConvergence(s, records, announced, run);
 }
 
 }  // namespace optimiser

@@ -1,14 +1,13 @@
 // The convergence plot of the last run: the mean and the largest fitness of each of its last
-// 35 generations drawn on the graphics screen from stockage.SGA and maxgen.sga, saved as
-// convergence.png, then the stored statistics listed as text.
+// 35 generations drawn on the graphics screen from stockage.SGA and maxgen.sga, the chart of
+// all its generations saved beside it, then the stored statistics listed as text.
 #pragma once
 
+#include "optimiser/ga/convergence_chart.h"
 #include "optimiser/ga/optimiser_state.h"
 #include "platform/graphics_screen.h"
 
 namespace optimiser {
-
-inline constexpr const char* kPlotImage = "convergence.png";
 
 // The number of generations in maxgen.sga (1..70). Throws platform::FileError when the file
 // cannot be read or holds no such number.
@@ -23,16 +22,17 @@ int countStatisticsRecords();
 void drawConvergencePicture(platform::GraphicsScreen& screen, const RunStatistics& statistics,
                             int maxgen);
 
-// The picture of generations 1..generations, saved as convergence.png and shown until a key
-// is pressed; then the records of stockage.SGA listed in the current window, a line saying
-// how many generations were drawn when maxgen.sga announced another number, the image's
-// name, and a second key wait.
-void drawConvergence(OptimiserState& s, int generations, int announced);
+// The chart of the run saved (convergence.png and convergence.svg) with generations
+// 1..generations, the picture shown until a key is pressed; then the records of stockage.SGA
+// listed in the current window, each cut to its width, a line saying how many generations
+// were drawn when maxgen.sga announced another number, the files' names, and a second key
+// wait.
+void drawConvergence(OptimiserState& s, int generations, int announced, const RunName& run);
 
 // The plot-only road: checks the run files, loads the statistics and draws the generations
 // that stockage.SGA holds, the last save of a run, even when a later run that stopped before
 // its first save left another number in maxgen.sga. Throws platform::FileError (with nothing
 // drawn) when a file is missing or damaged.
-void plotConvergence(OptimiserState& s);
+void plotConvergence(OptimiserState& s, const RunName& run);
 
 }  // namespace optimiser

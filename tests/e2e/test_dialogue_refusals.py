@@ -33,7 +33,7 @@ def zero_form_factor_refuses_the_pass():
     screen = run.screens[run.find("Facteur de forme du pignon nul : augmenter x1")]
     check(any("retour chariot pour continuer" in row for row in screen), "waits for Enter")
     run.find("Déports en mm : x1= (-0.500): 0.25")
-    saved = run.file("essai.pui").decode("cp437").splitlines()
+    saved = run.file("essai.pui").decode("utf-8").splitlines()
     check("Nombre de dents du pignon : Z1= 15.000" in saved, "the corrected pass is rated")
     check(any(line.startswith("Facteur de conduite: Zpsi= 0.") for line in saved), "Zpsi shown")
     for line in saved:

@@ -84,7 +84,7 @@ def printing_says_where_the_pages_went():
     check(run.status == 0, f"exit status {run.status}: {run.stderr}")
     menu = run.screens[run.find("Envoyé à l'imprimante (lp)")]
     check(at(menu, 19, 7, "Envoyé à l'imprimante (lp)"), "printed through the spooler")
-    check(run.file("job.txt").decode("utf-8").encode("cp437") == run.file("sortie.imp"),
+    check(run.file("job.txt") == run.file("sortie.imp"),
           "the spooler received the pages")
     check(not run.exists("LPT1"), "nothing went to the file LPT1")
     run.cleanup()

@@ -38,7 +38,7 @@ def test():
           f"third line holds Ptrans, Csecu and Z1: {pui[2]!r}")
     check(pui[15] == "7", f"Q as a bare integer: {pui[15]!r}")
 
-    saved = run.file("essai.pui").decode("cp437").splitlines()
+    saved = run.file("essai.pui").decode("utf-8").splitlines()
     for line in ("DONNEES DE PUISSANCE", "Matériau du pignon (Indice)   0",
                  "La durée de vie en heure : H=    20000", "Fiabilité : 0.01000",
                  "FACTEURS DE PUISSANCE", "Facteur d'application : Ka= 1.25",

@@ -38,7 +38,7 @@ def test():
         " 1.0000000000E+03")).encode()
     check(geo == expected, f"geo.don holds the confirmed values: {geo!r}")
 
-    saved = run.file("essai.geo").decode("cp437")
+    saved = run.file("essai.geo").decode("utf-8")
     for line in ("DONNEES D'ENTREE", "Coefficient de largeur : K= 12.000",
                  "Vitesse de rotation du pignon en tr/mn : N1= 1000.000",
                  "CARACTERISTIQUES DE FONCTIONNEMENT", "Entraxe de fonctionnement : 105.997",

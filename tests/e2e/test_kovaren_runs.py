@@ -94,7 +94,7 @@ def test_run_and_its_empty_listing():
     check(run.file("meilleur.ind") == b"", "a test run empties meilleur.ind")
     listed = run.file("LPT1")
     check(listed == run.file("meilleu.ind"), "LPT1 received meilleu.ind")
-    heading = listed.decode("cp437").split("\r\n")
+    heading = listed.decode("utf-8").split("\r\n")
     check(len(heading) == 4 and heading[0] == heading[2] == heading[3] == "" and heading[1],
           f"three heading lines only: {heading}")
     screen = run.screens[run.find("Listing des individus (meilleu.ind) :")]
@@ -204,7 +204,7 @@ def gear_run(mode, kind, wrong_length, length, population, generations, title):
                  f"Coefficient de largeur : K= {k:.3f}"):
         check(any(row.startswith(f"║ {line} ") for row in page), f"mode {mode}: no {line!r}")
 
-    printed = run.file("LPT1").decode("cp437").split("\r\n")
+    printed = run.file("LPT1").decode("utf-8").split("\r\n")
     check(printed == ["", title, ""] + texts + [""], f"mode {mode}: printed {printed}")
     run.find("Ajouté au fichier LPT1")
     return run

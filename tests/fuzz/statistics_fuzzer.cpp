@@ -62,6 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (maxgen != -1 && counted != -1) {
     static platform::GraphicsScreen screen;
     optimiser::drawConvergencePicture(screen, statistics, counted);
+    optimiser::drawConvergenceChart(screen, statistics, counted, {});
+    FUZZ_CHECK(optimiser::convergenceSvg(statistics, counted, {}).ends_with("</svg>\n"));
   }
   return 0;
 }

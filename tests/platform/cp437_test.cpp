@@ -30,5 +30,12 @@ TEST(Cp437, GreekBetaIsTheSharpSCode) {
   EXPECT_EQ(Cp437FromUtf8("ß"), "\xe1");
 }
 
+// A file people read keeps its line ends, whichever they are, and gets its accents in UTF-8.
+TEST(Cp437, LinesOfAFileKeepTheirLineEnds) {
+  EXPECT_EQ(Utf8LinesFromCp437("R\x82sultats\r\n\r\nd\x82g\n\nfin"), "Résultats\r\n\r\ndég\n\nfin");
+  EXPECT_EQ(Utf8LinesFromCp437("\n\xf8\r\n"), "\n°\r\n");
+  EXPECT_EQ(Utf8LinesFromCp437(""), "");
+}
+
 }  // namespace
 }  // namespace platform

@@ -47,7 +47,8 @@ class Printer : public ::testing::Test {
  protected:
   void TearDown() override { SetPrinterSpoolerForTests(false); }
   TempDir dir_;
-  const std::string page_ = "R\x82sultats\n\nligne 3";  // code page 437, no last line end
+  // UTF-8 as the programs write the files they print; the last line has no line end.
+  const std::string page_ = "Résultats\r\n\nligne 3";
 };
 
 TEST_F(Printer, WithoutSpoolerTheLinesAreAppendedUnchangedToLpt1) {
@@ -58,7 +59,7 @@ TEST_F(Printer, WithoutSpoolerTheLinesAreAppendedUnchangedToLpt1) {
   WriteFile("sortie.imp", page_);
   EXPECT_EQ(PrintTextFile("sortie.imp"), PrintedTo::DeviceFile);
   PrintTextFile("sortie.imp");
-  EXPECT_EQ(FileBytes("LPT1"), "R\x82sultats\n\nligne 3\nR\x82sultats\n\nligne 3\n");
+  EXPECT_EQ(FileBytes("LPT1"), "Résultats\r\n\nligne 3\nRésultats\r\n\nligne 3\n");
 }
 
 TEST_F(Printer, OpenPrinterTakesTheSpoolerOnlyWhenLpIsOnPath) {
@@ -70,8 +71,10 @@ TEST_F(Printer, OpenPrinterTakesTheSpoolerOnlyWhenLpIsOnPath) {
     EXPECT_EQ(PrintTextFile("sortie.imp"), PrintedTo::Spooler);
     PrintTextFile("sortie.imp");
   }
+  // The file's bytes, converted by nothing: no accent twice encoded, no line end turned into
+  // a glyph.
   EXPECT_EQ(FileBytes("jobs.txt"),
-            "job -s\nRésultats\n\nligne 3\njob -s\nRésultats\n\nligne 3\n");  // UTF-8
+            "job -s\nRésultats\r\n\nligne 3\njob -s\nRésultats\r\n\nligne 3\n");
   EXPECT_FALSE(std::filesystem::exists("LPT1"));
 
   std::filesystem::create_directory("empty");

@@ -233,7 +233,7 @@ TEST_F(DisplayMenuRoads, PrintingThroughTheSpoolerSaysSoOnTheMenuScreen) {
   platform::SetPrinterSpoolerForTests(true);
   Run(1, kDown + kDown + "\r" + "\r" + "0" + "0");
   setenv("PATH", saved_path.c_str(), 1);
-  EXPECT_EQ(platform::Cp437FromUtf8(FileBytes("job.txt")), SavedSet(1));
+  EXPECT_EQ(FileBytes("job.txt"), SavedSet(1));
   LoggedScreen printed = ScreenShowing(Log(), "Envoyé à l'imprimante (lp)");
   EXPECT_TRUE(ShowsAt(printed, 19, 7, "Envoyé à l'imprimante (lp)"));
 }

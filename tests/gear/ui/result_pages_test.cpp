@@ -217,15 +217,14 @@ TEST_F(Pages, OptimiserPagesDropTheWheelTeethTheVolumeAndTwoFactorSymbols) {
     ShowWorkingGeometry(out, OutputKind::File, g, toolkit::Program::Optimiser);
     ShowFactors(out, OutputKind::File, g, toolkit::Program::Optimiser);
   });
-  using platform::literals::operator""_cp;
-  EXPECT_NE(
-      text.find("Nombre de dents du pignon : Z1= 20.000\nRapport de réduction: u= 2.000\n"_cp),
-      std::string::npos);
+  // UTF-8, as the file is written.
+  EXPECT_NE(text.find("Nombre de dents du pignon : Z1= 20.000\nRapport de réduction: u= 2.000\n"),
+            std::string::npos);
   EXPECT_EQ(text.find("Z2="), std::string::npos);
   EXPECT_NE(text.find("Facteur géométrique: Zh= 2.495\n"
                       "Facteur de conduite: 0.893\n"
                       "Facteur d'inclinaison: 1.000\n"
-                      "Facteur de durée (pignon): Zn1= 1.100\n"_cp),
+                      "Facteur de durée (pignon): Zn1= 1.100\n"),
             std::string::npos);
   EXPECT_EQ(g.Vol1, 0);
   EXPECT_EQ(PageRow(3), "");  // no volume line on the console either

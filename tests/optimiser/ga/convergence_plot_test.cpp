@@ -191,14 +191,14 @@ TEST(ConvergencePicture, SingleGenerationDrawsItsOnePoint) {
         ADD_FAILURE() << "red at " << x << "," << y;
 }
 
-// The road of the optimisation menu's plot item, in the menu's right panel.
+// The road of the optimisation menu's plot item, in the window inside the right panel's frame.
 class PlotRoad : public ScriptedConsole {
  protected:
   void SetUp() override {
     ScriptedConsole::SetUp();
-    platform::SetWindow(45, 5, 78, 22);
+    platform::SetWindow(39, 9, 78, 24);
     platform::SetAttr(0x1F);
-    state.plotConvergence = optimiser::plotConvergence;
+    state.plotConvergence = [](OptimiserState& s) { optimiser::plotConvergence(s, {}); };
   }
 
   // A logged row as characters, one a cell.
@@ -289,27 +289,43 @@ TEST_F(PlotRoad, AfterARunShowsBothCurvesThenTheListingAndSavesTheImage) {
   EXPECT_TRUE(dotted(14, 21, 5));
   EXPECT_TRUE(dotted(14, 21, 28));
 
-  // The listing of stockage.SGA follows the key, in the right panel, and names the image.
-  EXPECT_EQ(screens[1][4].substr(0, 44), std::string(44, ' '));
-  const std::string panel = Panel();
-  const std::string g12 = "g12/max" + platform::FormatExponent(state.statistics.maxTable[12]) +
-                          "/moy" + platform::FormatExponent(state.statistics.moyTable[12]) + "/" +
-                          state.statistics.bestStrings[12];
-  EXPECT_NE(panel.find(g12), std::string::npos) << panel;
-  EXPECT_NE(panel.find(PanelLine(g12) + "Tracé enregistré dans convergence.png"), std::string::npos)
-      << panel;
-  EXPECT_EQ(panel.find("Tracé des"), std::string::npos) << "the run files agree: no note";
+  // The listing of stockage.SGA follows the key, in the right panel, each record cut before
+  // its fields to the window's 40 columns, and names the files.
+  EXPECT_EQ(screens[1][8].substr(0, 38), std::string(38, ' '));
+  std::vector<std::string> rows;
+  for (int row = 9; row <= 24; ++row) {
+    std::string text = Cells(row, 39, 78);
+    if (text.find_first_not_of(' ') != std::string::npos)
+      rows.push_back(text.erase(text.find_last_not_of(' ') + 1));
+  }
+  const std::vector<std::string> last = {
+      "g12/max" + platform::FormatExponent(state.statistics.maxTable[12]),
+      "/moy" + platform::FormatExponent(state.statistics.moyTable[12]),
+      "/" + state.statistics.bestStrings[12],
+      "Tracé enregistré dans convergence.png",
+      "et convergence.svg",
+  };
+  ASSERT_GE(rows.size(), last.size());
+  EXPECT_EQ(std::vector<std::string>(rows.end() - 5, rows.end()), last);
+  for (const std::string& row : rows) EXPECT_EQ(row.find("Tracé des"), std::string::npos) << "the run files agree: no note";
 
-  // The same picture in convergence.png.
-  const std::vector<png_byte> rgb = SavedImage();
-  ASSERT_FALSE(rgb.empty());
-  EXPECT_EQ(PngColour(rgb, 30, 150), kGreen);  // an axis
-  EXPECT_EQ(PngColour(rgb, 600, 65), kRed);    // a reference line
+  // The chart of the whole run in convergence.png, not the screen's picture.
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_file(&image, "convergence.png"));
+  EXPECT_EQ(image.width, 640u);
+  EXPECT_EQ(image.height, 480u);
+  image.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+  ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
   GraphicsScreen expected;
-  optimiser::drawConvergencePicture(expected, state.statistics, 12);
-  EXPECT_EQ(PixelsNotIn(rgb, expected), 0);
-  // The M of "Moyenne": its glyph's left column is set from its second row.
-  EXPECT_EQ(PngColour(rgb, 300, 41), kWhite);
+  optimiser::drawConvergenceChart(expected, state.statistics, 12, {});
+  int wrong = 0;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x)
+      if (PngColour(rgb, x, y) != expected.At(x, y)) ++wrong;
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(FileBytes("convergence.svg"), optimiser::convergenceSvg(state.statistics, 12, {}));
 }
 
 constexpr const char* kBestOfLastRun =
@@ -347,6 +363,7 @@ TEST_P(PlotRefusal, EndsTheRoadWithAFrenchMessageAndDrawsNothing) {
   }
   EXPECT_EQ(Log(), "");
   EXPECT_FALSE(std::filesystem::exists("convergence.png"));
+  EXPECT_FALSE(std::filesystem::exists("convergence.svg"));
   EXPECT_EQ(state.statistics.maxTable[1], 42) << "tables untouched";
   EXPECT_EQ(FileBytes("meilleur.ind"), kBestOfLastRun) << "the last gear run's list kept";
   if (bad.records != "-") {

@@ -1,0 +1,133 @@
+// The convergence chart: its title, its drawing for the PNG image, and both files saved.
+#include "optimiser/ga/convergence_chart.h"
+
+#include <cmath>
+
+#include "optimiser/ga/chart_layout.h"
+#include "platform/cp437.h"
+#include "platform/png_writer.h"
+#include "platform/text_file.h"
+
+namespace optimiser {
+namespace {
+
+using platform::GraphicsScreen;
+
+constexpr std::uint8_t kWhite = 15;
+
+int Pixel(double v) { return static_cast<int>(std::lround(v)); }
+
+int TextWidth(const std::string& utf8) {
+  return kChartGlyph * static_cast<int>(platform::Cp437FromUtf8(utf8).size());
+}
+
+void Write(GraphicsScreen& screen, int x, int y, const std::string& utf8) {
+  screen.Text(x, y, platform::Cp437FromUtf8(utf8));
+}
+
+// The maximum's points are squares, the mean's circles, so that the curves part in grey too.
+void Marker(GraphicsScreen& screen, const ChartCurve& curve, int x, int y) {
+  if (curve.y == &ChartPoint::max) {
+    for (int dy = -1; dy <= 1; ++dy) screen.Line(x - 1, y + dy, x + 1, y + dy);
+  } else {
+    screen.Circle(x, y, 2);
+  }
+}
+
+// Two pixels thick; a value that is not a number leaves a gap.
+void DrawCurve(GraphicsScreen& screen, const ChartLayout& layout, const ChartCurve& curve) {
+  screen.SetColour(curve.colour);
+  const std::vector<ChartPoint>& points = layout.points;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const std::optional<double>& y = points[i].*curve.y;
+    if (!y) continue;
+    if (i + 1 < points.size() && points[i + 1].*curve.y) {
+      const int x0 = Pixel(points[i].x), x1 = Pixel(points[i + 1].x);
+      const int y0 = Pixel(*y), y1 = Pixel(*(points[i + 1].*curve.y));
+      screen.Line(x0, y0, x1, y1);
+      screen.Line(x0, y0 + 1, x1, y1 + 1);
+    }
+    Marker(screen, curve, Pixel(points[i].x), Pixel(*y));
+  }
+}
+
+void DrawAxes(GraphicsScreen& screen, const ChartLayout& layout) {
+  constexpr int left = ChartLayout::kLeft, right = ChartLayout::kRight;
+  constexpr int top = ChartLayout::kTop, bottom = ChartLayout::kBottom;
+  for (const ChartTick& tick : layout.fitnessTicks) {
+    const int y = Pixel(tick.at);
+    screen.SetColour(kChartGrey);
+    screen.Line(left, y, right, y);
+    screen.SetColour(kChartBlack);
+    screen.Line(left - 4, y, left, y);
+    screen.Text(left - 6 - TextWidth(tick.label), y - kChartGlyph / 2, tick.label);
+  }
+  for (const ChartTick& tick : layout.generationTicks) {
+    const int x = Pixel(tick.at);
+    screen.SetColour(kChartBlack);
+    screen.Line(x, bottom, x, bottom + 4);
+    screen.Text(x - TextWidth(tick.label) / 2, bottom + 8, tick.label);
+  }
+  screen.SetColour(kChartBlack);
+  screen.Line(left, top, right, top);
+  screen.Line(left, bottom, right, bottom);
+  screen.Line(left, top, left, bottom);
+  screen.Line(right, top, right, bottom);
+  Write(screen, left - 6 - TextWidth(kFitnessName) / 2, top - 18, kFitnessName);
+  Write(screen, (left + right - TextWidth(kGenerationName)) / 2, bottom + 24, kGenerationName);
+}
+
+void DrawLegend(GraphicsScreen& screen) {
+  for (const ChartCurve& curve : kChartCurves) {
+    screen.SetColour(curve.colour);
+    const int y = kChartLegendY + kChartGlyph / 2;
+    screen.Line(curve.legend_x, y, curve.legend_x + 24, y);
+    screen.Line(curve.legend_x, y + 1, curve.legend_x + 24, y + 1);
+    Marker(screen, curve, curve.legend_x + 12, y);
+    screen.SetColour(kChartBlack);
+    Write(screen, curve.legend_x + 32, kChartLegendY, curve.name);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> chartTitle(const RunName& run, int generations) {
+  std::string second;
+  auto add = [&](const std::string& part) {
+    if (part.empty()) return;
+    if (!second.empty()) second += " - ";
+    second += part;
+  };
+  add(run.objective);
+  if (run.popsize > 0) add("population " + std::to_string(run.popsize));
+  add(std::to_string(generations) + (generations == 1 ? " génération" : " générations"));
+  return {run.optimised.empty() ? "Convergence de la dernière course"
+                                : "Convergence - " + run.optimised,
+          second};
+}
+
+void drawConvergenceChart(GraphicsScreen& screen, const RunStatistics& statistics, int generations,
+                          const RunName& run) {
+  screen.Clear();
+  screen.SetColour(kWhite);
+  for (int y = 0; y < GraphicsScreen::kHeight; ++y)
+    screen.Line(0, y, GraphicsScreen::kWidth - 1, y);
+  screen.SetColour(kChartBlack);
+  const std::vector<std::string> title = chartTitle(run, generations);
+  for (std::size_t i = 0; i < title.size(); ++i)
+    Write(screen, (GraphicsScreen::kWidth - TextWidth(title[i])) / 2,
+          kChartTitleY + 14 * static_cast<int>(i), title[i]);
+  const ChartLayout layout = layOutChart(statistics, generations);
+  DrawAxes(screen, layout);
+  for (const ChartCurve& curve : kChartCurves) DrawCurve(screen, layout, curve);
+  DrawLegend(screen);
+}
+
+void saveConvergenceChart(const RunStatistics& statistics, int generations, const RunName& run) {
+  GraphicsScreen screen;
+  drawConvergenceChart(screen, statistics, generations, run);
+  platform::WritePng(kChartImage, screen);
+  platform::WriteTextFile(kChartDrawing, convergenceSvg(statistics, generations, run));
+}
+
+}  // namespace optimiser
