@@ -1,11 +1,11 @@
 // The exact design search as the user meets it.
 #include "optimiser/design/search_road.h"
 
-#include <optional>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <thread>
 
 #include "gear/calc/gear_data.h"

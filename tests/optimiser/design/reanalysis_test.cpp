@@ -48,7 +48,7 @@ std::vector<std::string> PagesWithoutIndices(const std::string& file) {
   std::vector<std::string> lines;
   std::istringstream text(FileBytes(file));
   for (std::string line; std::getline(text, line, '\n');) {
-    line = platform::Utf8FromCp437(line.substr(0, line.find('\r')));
+    line = line.substr(0, line.find('\r'));
     if (!line.starts_with("Matériau d")) lines.push_back(line);
   }
   return lines;

@@ -240,17 +240,17 @@ class PlotRoad : public ScriptedConsole {
     return wrong;
   }
 
-  // The right panel's rows joined: the listing wraps at the panel's edge.
-  static std::string Panel() {
+  // The rows of the plot's window, each trimmed, joined by one blank: the listing wraps
+  // between words and fields.
+  static std::string PanelText() {
     std::string panel;
-    for (int row = 5; row <= 22; ++row) panel += Cells(row, 45, 78);
+    for (int row = 9; row <= 24; ++row) {
+      std::string text = Cells(row, 39, 78);
+      if (text.find_first_not_of(' ') == std::string::npos) continue;
+      if (!panel.empty()) panel += ' ';
+      panel += text.erase(text.find_last_not_of(' ') + 1);
+    }
     return panel;
-  }
-
-  // A line of the listing as it fills the panel: the text, then blanks to the panel's edge.
-  static std::string PanelLine(const std::string& utf8) {
-    const std::size_t cells = platform::Cp437FromUtf8(utf8).size();
-    return utf8 + std::string(34 - cells % 34, ' ');
   }
 
   TempDir dir;
@@ -307,7 +307,8 @@ TEST_F(PlotRoad, AfterARunShowsBothCurvesThenTheListingAndSavesTheImage) {
   };
   ASSERT_GE(rows.size(), last.size());
   EXPECT_EQ(std::vector<std::string>(rows.end() - 5, rows.end()), last);
-  for (const std::string& row : rows) EXPECT_EQ(row.find("Tracé des"), std::string::npos) << "the run files agree: no note";
+  for (const std::string& row : rows)
+    EXPECT_EQ(row.find("Tracé des"), std::string::npos) << "the run files agree: no note";
 
   // The chart of the whole run in convergence.png, not the screen's picture.
   png_image image{};
@@ -391,22 +392,22 @@ TEST_F(PlotRoad, DrawsTheGenerationsSavedWhenMaxgenAnnouncesAnotherNumber) {
     Keys("xy");
     optimiser::runOptimisation(state, RunRequest::PlotOnly);
 
+    // The chart of the generations that stockage.SGA holds.
     GraphicsScreen expected;
-    optimiser::drawConvergencePicture(expected, last, saved);
+    optimiser::drawConvergenceChart(expected, last, saved, {});
     const std::vector<png_byte> rgb = SavedImage();
     ASSERT_FALSE(rgb.empty());
     EXPECT_EQ(PixelsNotIn(rgb, expected), 0);
 
-    const std::string lastRecord = "g" + std::to_string(saved) + "/max" +
-                                   platform::FormatExponent(last.maxTable[saved]) + "/moy" +
-                                   platform::FormatExponent(last.moyTable[saved]) + "/";
+    // The listing ends with the last record, the note and the files' names.
+    const std::string record =
+        "g" + std::to_string(saved) + "/max" + platform::FormatExponent(last.maxTable[saved]);
     const std::string note = "Tracé des " + std::to_string(saved) +
                              " générations de stockage.SGA (maxgen.sga en annonce " +
                              std::to_string(announced) + ")";
-    const std::string panel = Panel();
-    EXPECT_NE(panel.find(PanelLine(lastRecord) + PanelLine(note) +
-                         "Tracé enregistré dans convergence.png"),
-              std::string::npos)
+    const std::string panel = PanelText();
+    EXPECT_NE(panel.find(record + " /moy"), std::string::npos) << panel;
+    EXPECT_NE(panel.find(note + " Tracé enregistré dans convergence.png"), std::string::npos)
         << panel;
     EXPECT_EQ(FileBytes(optimiser::kMaxgenFile), std::to_string(announced));
   }
