@@ -95,17 +95,13 @@ double WorkingHelixAngle(const GearData& g) {
 }
 
 void ContactRatios(GearData& g) {
-  // Each gear's share of the path of contact, measured from the pitch point in base pitches,
-  // for a tip circle one addendum (1 + x) modules above the working pitch circle.
-  const double s = std::sin(g.alphawt);
-  const double c = std::cos(g.alphawt);
-  const double h1 = 1 + g.x1;
-  const double h2 = 1 + g.x2;
-  const double q1 = g.Z1 / h1;
-  const double q2 = g.Z2 / h2;
-  const double e1 = (std::sqrt(q1 * q1 * s * s + 4 * q1 + 4) - q1 * s) / (2 * kPi * c);
-  const double e2 = (std::sqrt(q2 * q2 * s * s + 4 * q2 + 4) - q2 * s) / (2 * kPi * c);
-  g.epsalpha = h1 * e1 + h2 * e2;
+  // The path of contact runs between the points where the tip circles cut the line of
+  // action, T1T2 = (rb1 + rb2) tan alphawt long; measured in transverse base pitches.
+  const double approach = std::sqrt(g.ra2 * g.ra2 - g.rb2 * g.rb2);
+  const double recess = std::sqrt(g.ra1 * g.ra1 - g.rb1 * g.rb1);
+  const double tangencies = (g.rb1 + g.rb2) * std::tan(g.alphawt);
+  const double basePitch = kPi * g.mt * std::cos(g.alphat);
+  g.epsalpha = (approach + recess - tangencies) / basePitch;
   OverlapRatios(g, Tan(g.betaw));
 }
 

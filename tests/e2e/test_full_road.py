@@ -45,9 +45,9 @@ def test():
                  "RESULTATS DES PUISSANCES ADSMISSIBLES",
                  "Votre puissance à la pression est insuffisante"):
         check(line in saved, f"essai.pui lacks {line!r}")
-    # The wheel's limit of 72 daN/mm² gives 12.651 kW for pitting, short of the 15 kW asked;
-    # in bending the pair carries 57.293 kW.
-    check("Puissance admissible à la rupture en KW (pignon) : 57.293" in saved,
+    # The wheel's limit of 72 daN/mm² gives 11.329 kW for pitting, short of the 15 kW asked;
+    # in bending the pair carries 51.845 kW.
+    check("Puissance admissible à la rupture en KW (pignon) : 51.845" in saved,
           "the bending power in kW")
     check("Votre puissance à la flexion est insuffisante" not in saved,
           "no bending verdict on a pair that carries the power")

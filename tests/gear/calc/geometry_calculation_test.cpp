@@ -77,6 +77,9 @@ const WorkedPair kWorkedPairs[] = {
     {"SpurShiftedForCentreDistance106",
      {.Z1 = 20, .Z2 = 50, .x1 = 0.438, .x2 = -0.094, .mno = 3},
      {{"aw", &GearData::aw, 105.997, 5e-4}}},
+    // Path of contact from the tip circles ra = d/2 + mno (1 + x): sqrt(20.5857² - 16.4693²)
+    // + sqrt(54.4311² - 49.4079²) - (16.4693 + 49.4079) tan 21.8968° = 12.3504 + 22.8387
+    // - 26.4782 = 8.7110 mm, over the base pitch pi 2.07055 cos 20.647° = 6.0870 mm.
     {"Helical",
      {.Z1 = 17, .Z2 = 51, .x1 = 0.493, .x2 = -0.184, .beta = 15, .K = 12},
      {{"alphat", &GearData::alphat, 0.360356, 5e-7},
@@ -84,9 +87,9 @@ const WorkedPair kWorkedPairs[] = {
       {"alphaw", &GearData::alphaw, 21.8968, 5e-5},
       {"aw", &GearData::aw, 70.9992, 5e-5},
       {"betaw", &GearData::betaw, 0.263931, 5e-7},
-      {"epsalpha", &GearData::epsalpha, 1.70749, 5e-6},
+      {"epsalpha", &GearData::epsalpha, 1.43107, 5e-6},
       {"epsbeta", &GearData::epsbeta, 0.988616, 5e-7},
-      {"epsgamma", &GearData::epsgamma, 2.6961, 5e-5}}},
+      {"epsgamma", &GearData::epsgamma, 2.41969, 5e-5}}},
     {"EqualGears",
      {.Z1 = 30, .Z2 = 30},
      {{"gT1", &GearData::gT1, -0.475741, 5e-7}, {"gT2", &GearData::gT2, 0.475741, 5e-7}}},

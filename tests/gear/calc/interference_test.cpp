@@ -18,7 +18,8 @@ using testing::Pair;
 // A spur pair without shifts runs at its 20 degree reference angle.
 GearData Unshifted(double Z1, double Z2) {
   GearData g = Pair({.Z1 = Z1, .Z2 = Z2});
-  g.alphawt = Radians(20);
+  GeometryCalculation(g, gear::CalcVariant::Analyser);
+  EXPECT_NEAR(g.alphawt, Radians(20), 1e-9);
   return g;
 }
 
@@ -62,15 +63,18 @@ TEST(Interference, TouchingTheTangencyPointCounts) {
   EXPECT_FALSE(InterferesInRecess(g));
 }
 
-// On the running pair: shifting the 14-tooth pinion clears its approach interference
-// (about 12.69 against 14), shifting the wheel of a clean 17/50 pair creates one (18.43).
+// On the running pair: shifting the 14-tooth pinion clears its approach interference (about
+// 8.14 against 14). Moving the addendum from the pinion to the wheel at the same centre
+// distance (x1 = -0.5, x2 = 0.5, still 20 degrees) makes a clean 17/50 pair interfere: the
+// wheel's tip radius 26.5 m cuts the line of action sqrt(26.5² - (25 cos 20°)²) = 12.263 m
+// from T2, that is 71.70 teeth of m cos 20° tan 20° / 2 = 0.17101 m, less Z2 = 21.70 >= 17.
 TEST(Interference, ShiftsMoveTheVerdict) {
   GearData g = Pair({.Z1 = 14, .Z2 = 50, .x1 = 0.5});
   GeometryCalculation(g, gear::CalcVariant::Analyser);
   EXPECT_FALSE(InterferesInApproach(g));
-  g = Pair({.Z1 = 17, .Z2 = 50, .x2 = 0.5});
+  g = Pair({.Z1 = 17, .Z2 = 50, .x1 = -0.5, .x2 = 0.5});
   GeometryCalculation(g, gear::CalcVariant::Analyser);
-  EXPECT_NEAR(ApproachInterferenceValue(g), 18.43, 5e-3);
+  EXPECT_NEAR(ApproachInterferenceValue(g), 21.70, 5e-3);
   EXPECT_TRUE(InterferesInApproach(g));
 }
 

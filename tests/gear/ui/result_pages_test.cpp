@@ -203,7 +203,7 @@ TEST_F(Pages, InterferenceVerdictsOfUnshiftedPairsAtTwentyDegrees) {
     SCOPED_TRACE(::testing::Message() << c.Z1 << "/" << c.Z2);
     SetUp();
     GearData g = Pair({.Z1 = c.Z1, .Z2 = c.Z2});
-    g.alphawt = Radians(20);
+    GeometryCalculation(g, CalcVariant::Analyser);
     ResultOutput out = ResultOutput::Console();
     CheckInterference(out, g);
     EXPECT_EQ(PageRows(3, 4), (std::vector<std::string>{c.approach, c.recess}));

@@ -78,8 +78,8 @@ TEST_F(DesignEvaluation, PenaltyScoreOfOneDesignToAllItsDigits) {
   g_.d1max = 10;
   g_.bmax = 1;
   const double fitness = evaluateDesign(g_, kModeOne, ObjectiveSettings{'p', 0, 0, 0});
-  EXPECT_EQ(scoreText(g_, ObjectiveSettings{'p', 0, 0, 0}), " 4.8566638525E+04");
-  EXPECT_EQ(fitness, 48566.638525);
+  EXPECT_EQ(scoreText(g_, ObjectiveSettings{'p', 0, 0, 0}), " 5.0669798896E+04");
+  EXPECT_EQ(fitness, 50669.798896);
 }
 
 TEST_F(DesignEvaluation, ModeTwoRunsWithOppositeShifts) {

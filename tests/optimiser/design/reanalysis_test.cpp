@@ -172,7 +172,7 @@ TEST_F(Reanalysis, LineThatLeavesAPageValueUndefinedIsRefused) {
       {"a line of zeros", {}, "Le nombre de dents du pignon doit être positif"},
       {"a module of 1e300",
        {28, 0.25, -0.1, 1e300, 160, 10},
-       "gT1 n'est pas défini pour ces données"},
+       "εα n'est pas défini pour ces données"},
       {"a material of no row",
        {28, 0.25, -0.1, 3, 123, 10},
        "Aucun matériau de mat_opt.don n'a la limite mat de cette ligne"},
