@@ -15,6 +15,6 @@ void UsePalette(int role);
 void SetBlink();
 
 // Colours the dialogues and pages use by number.
-inline constexpr std::uint8_t kWhite = 15, kLightRed = 12;
+inline constexpr std::uint8_t kWhite = 15, kLightRed = 12, kGreen = 2;
 
 }  // namespace toolkit

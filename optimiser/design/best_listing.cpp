@@ -27,7 +27,6 @@ namespace {
 
 constexpr const char* kBestFile = "meilleur.ind";
 constexpr const char* kListingFile = "meilleu.ind";
-constexpr std::uint8_t kGreen = 2;
 
 bool HasSecondShift(int designMode) { return designMode == 1 || designMode == 3; }
 bool HasMaterial(int designMode) { return designMode == 1 || designMode == 2; }
@@ -83,7 +82,7 @@ int AskLineNumber(int last) {
   for (;;) {
     platform::WriteLine();
     platform::Write("                              choix (0 pour terminer): ");
-    platform::TextColor(kGreen);
+    platform::TextColor(toolkit::kGreen);
     const std::optional<double> answer = toolkit::ReadNumberLine();
     platform::TextColor(toolkit::kWhite);
     if (!answer) continue;
@@ -137,7 +136,7 @@ std::string bestLine(const gear::GearData& g) {
   std::string line;
   for (double ListedDesign::*column : Columns(g.designMode)) {
     if (!line.empty()) line += ' ';
-    line += platform::FormatExponent(d.*column, 17);
+    line += platform::FormatExponent(d.*column, kListedWidth);
   }
   return line + "\r\n";
 }
@@ -179,7 +178,7 @@ int chooseListed(gear::GearData& g) {
       platform::TextColor(toolkit::kWhite);
       platform::ReadLine();
     }
-    platform::TextColor(kGreen);
+    platform::TextColor(toolkit::kGreen);
     platform::Write(platform::FormatFixed(n, 3, 0));
     platform::TextColor(toolkit::kWhite);
     platform::WriteLine("  " + ListedText(d, g.designMode));

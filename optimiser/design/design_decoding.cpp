@@ -10,26 +10,16 @@
 namespace optimiser {
 namespace {
 
-// The bit widths of the genes K, Z1, x1, x2 (sign and magnitude), module and material, in
-// chromosome order; 0 where the mode has no such gene.
-struct GeneWidths {
-  int k, z1, x1, x2, module, material;
-};
-
 constexpr GeneWidths kWidths[] = {
     {4, 6, 6, 7, 4, 3},  // mode 1: free centre distance
     {4, 6, 6, 0, 4, 3},  // mode 2: imposed centre distance, x2 = -x1
     {4, 6, 6, 7, 4, 0},  // mode 3: materials typed by the user
 };
 
-const GeneWidths& WidthsOf(int designMode) {
-  return kWidths[designMode == 2 ? 1 : designMode == 3 ? 2 : 0];
-}
-
 // The genes in chromosome order, with their widths.
 template <typename Genes, typename Visit>
 void ForEachGene(Genes& genes, int designMode, Visit visit) {
-  const GeneWidths& w = WidthsOf(designMode);
+  const GeneWidths& w = geneWidths(designMode);
   visit(genes.k, w.k);
   visit(genes.z1, w.z1);
   visit(genes.x1, w.x1);
@@ -40,20 +30,15 @@ void ForEachGene(Genes& genes, int designMode, Visit visit) {
 
 int RoundedIndex(double index) { return static_cast<int>(std::round(index)); }
 
-// The notation of the numbers of meilleur.ind.
-constexpr int kListedWidth = 17;
-
 }  // namespace
 
+const GeneWidths& geneWidths(int designMode) {
+  return kWidths[designMode == 2 ? 1 : designMode == 3 ? 2 : 0];
+}
+
 int chromosomeLength(int designMode) {
-  switch (designMode) {
-    case 2:
-      return 23;
-    case 3:
-      return 27;
-    default:
-      return 30;
-  }
+  const GeneWidths& w = geneWidths(designMode);
+  return w.k + w.z1 + w.x1 + w.x2 + w.module + w.material;
 }
 
 const char* chromosomeFileName(int designMode) {
@@ -119,13 +104,13 @@ void setDesign(gear::GearData& g, const DesignGenes& genes, const OptimiserTable
   setFaceWidthGene(g, genes.k);
   g.Z1 = 10 + genes.z1;
   g.x1 = 0.01 * genes.x1;
-  if (WidthsOf(g.designMode).x2 != 0) {
+  if (geneWidths(g.designMode).x2 != 0) {
     // The sign bit comes first: 1 makes x2 negative.
     g.x2 = 0.01 * (genes.x2 & 63);
     if (genes.x2 >= 64) g.x2 = -g.x2;
   }
   g.mno = tables.modules[genes.module];
-  if (WidthsOf(g.designMode).material != 0) chooseOptMaterial(g, genes.material, tables);
+  if (geneWidths(g.designMode).material != 0) chooseOptMaterial(g, genes.material, tables);
 }
 
 void decodeDesign(gear::GearData& g, std::string_view bits, const OptimiserTables& tables) {

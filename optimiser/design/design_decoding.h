@@ -13,8 +13,24 @@
 
 namespace optimiser {
 
+// The menu texts of design modes 1 to 3.
+inline constexpr const char* kDesignModeTexts[3] = {"Entraxe variable", "Entraxe imposé X1+X2=0",
+                                                    "Choix du matériau"};
+
+// The notation width of the numbers of meilleur.ind.
+inline constexpr int kListedWidth = 17;
+
+// The bit widths of the genes K, Z1, x1, x2 (sign and magnitude), module and material, in
+// chromosome order; 0 where the mode has no such gene.
+struct GeneWidths {
+  int k, z1, x1, x2, module, material;
+};
+
+// The layout of designMode (the test run's, mode 0, is mode 1's).
+const GeneWidths& geneWidths(int designMode);
+
 // The chromosome length that a design mode's layout needs: 30, 23 or 27 (30 for the test
-// run, which has no layout).
+// run).
 int chromosomeLength(int designMode);
 
 // resultat.1, resultat.3 or resultat.4.

@@ -65,10 +65,10 @@ bool ranksBefore(const RankedDesign& a, const RankedDesign& b) {
 }
 
 SearchSpace fullSearchSpace(int designMode) {
-  SearchSpace s{{0, 15}, {0, 63}, {0, 63}, {0, 127}, {0, 15}, {0, 7}};
-  if (designMode == 2) s.x2 = {0, 0};
-  if (designMode == 3) s.material = {0, 0};
-  return s;
+  // Every value of each gene's bits; a gene the mode has not stays at 0.
+  const auto all = [](int width) { return GeneRange{0, (1 << width) - 1}; };
+  const GeneWidths& w = geneWidths(designMode);
+  return {all(w.k), all(w.z1), all(w.x1), all(w.x2), all(w.module), all(w.material)};
 }
 
 std::uint64_t designCount(const SearchSpace& s) {
@@ -100,7 +100,7 @@ bool DesignSearch::finished() const { return running_.load() == 0; }
 
 bool DesignSearch::waitFor(std::chrono::milliseconds time) {
   std::unique_lock<std::mutex> lock(done_mutex_);
-  return done_.wait_for(lock, time, [this] { return running_.load() == 0; });
+  return done_.wait_for(lock, time, [this] { return finished(); });
 }
 
 void DesignSearch::work(Worker& w) {

@@ -7,6 +7,7 @@
 #include "gear/ui/analysis_roads.h"
 #include "gear/ui/rating_chain.h"
 #include "optimiser/design/best_listing.h"
+#include "optimiser/design/design_decoding.h"
 #include "optimiser/design/design_objective.h"
 #include "optimiser/design/run_name.h"
 #include "optimiser/design/search_road.h"
@@ -53,8 +54,8 @@ const toolkit::MenuRecord& OptimisationMenuRecord() {
 
 const toolkit::MenuRecord& ModeMenuRecord() {
   static const toolkit::MenuRecord menu =
-      toolkit::MakeMenu("OPTIMISATION", {"Entraxe variable", "Entraxe imposé X1+X2=0",
-                                         "Choix du matériau", "Recherche exhaustive", "Quitter"});
+      toolkit::MakeMenu("OPTIMISATION", {kDesignModeTexts[0], kDesignModeTexts[1],
+                                         kDesignModeTexts[2], "Recherche exhaustive", "Quitter"});
   return menu;
 }
 

@@ -31,7 +31,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using platform::literals::operator""_cp;
 constexpr const char* kTitle = "RECHERCHE EXHAUSTIVE";
-constexpr std::uint8_t kGreen = 2;
 // The progress line is redrawn this often.
 constexpr std::chrono::milliseconds kRefresh{250};
 // Ranked designs shown on one screen of the run window.
@@ -40,7 +39,7 @@ constexpr int kWindowWidth = 75;
 
 const toolkit::MenuRecord& ModeChoiceRecord() {
   static const toolkit::MenuRecord menu = toolkit::MakeMenu(
-      "MODE DE CONCEPTION", {"Entraxe variable", "Entraxe imposé X1+X2=0", "Choix du matériau"});
+      "MODE DE CONCEPTION", {kDesignModeTexts[0], kDesignModeTexts[1], kDesignModeTexts[2]});
   return menu;
 }
 
@@ -95,7 +94,7 @@ SearchResult RunSearch(const SearchInput& input, double& seconds) {
 }
 
 void ShowRanks(const SearchResult& r, int first, int last, int designMode, char scoreKind) {
-  platform::TextColor(kGreen);
+  platform::TextColor(toolkit::kGreen);
   platform::WriteLine(rankedHeader());
   platform::TextColor(toolkit::kWhite);
   for (int i = first; i <= last; ++i) {
@@ -128,7 +127,7 @@ int ChooseRank(const SearchResult& r, double seconds, double required, int desig
     platform::WriteLine();
     platform::Write(n == 0 ? "                              retour (0): "
                            : "              rang à réanalyser (0 pour terminer): "_cp);
-    platform::TextColor(kGreen);
+    platform::TextColor(toolkit::kGreen);
     const std::optional<double> answer = toolkit::ReadNumberLine();
     platform::TextColor(toolkit::kWhite);
     if (answer && *answer >= 0 && *answer <= n && *answer == static_cast<int>(*answer))
@@ -151,8 +150,7 @@ void LoadRanked(const RankedDesign& d, int designMode) {
 void exhaustiveSearch(const std::function<void()>& showResults) {
   toolkit::OpenRoadWindow(kTitle);
   const int designMode = AskDesignMode();
-  const std::string title = std::string(kTitle) + " : " +
-                            platform::Utf8FromCp437(ModeChoiceRecord().items[designMode - 1]);
+  const std::string title = std::string(kTitle) + " : " + kDesignModeTexts[designMode - 1];
   toolkit::OpenRoadWindow(title);
   toolkit::EnterDialogueWindow();
   gear::LoadMaterialTable();

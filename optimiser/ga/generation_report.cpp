@@ -15,8 +15,6 @@ namespace {
 
 using platform::literals::operator""_cp;
 
-constexpr std::uint8_t kGreen = 2;
-
 // An integer right-aligned in two columns (wider when it needs more). Four of them on each
 // line of a long report: to_chars, without printf's parsing of a format.
 std::string Width2(int n) {
@@ -63,7 +61,7 @@ std::string generationHeading(int gen) {
 void writeReport(OptimiserState& s, int gen) {
   platform::WriteLine("rapport sur la population");
   platform::WriteLine(generationHeading(gen));
-  platform::TextColor(kGreen);
+  platform::TextColor(toolkit::kGreen);
   platform::WriteLine(
       "      string           x   fitness   parents xsite     string           x   "
       "fitness");
