@@ -46,7 +46,7 @@ gear::GearData Computed(const GeometryCase& c) {
 // reaches 0.87 + 0.38 sin 20 = 0.99997 module below its datum line). Tip thickness
 // san = da (st / d + inv alphat - inv alphaat) cos betaa, st = mt (pi/2 + 2 x tan alphan),
 // da = d + 2 mno (1 + x); the smallest is 0.2 mno, 0.25 mno for steels '2' and '3'.
-// Every design below has eps_alpha between 1.3 and 1.52 and no interference.
+// The designs above the last three have eps_alpha between 1.3 and 1.52 and no interference.
 // clang-format off
 const GeometryCase kGeometryCases[] = {
     // 14/35 teeth, module 2: x1min = 1 - 7 sin^2 20 = 0.18112.
@@ -68,6 +68,16 @@ const GeometryCase kGeometryCases[] = {
     // sa1 = 1.38976 mm; with x2 0.55 sa2 = 0.48824 mm.
     {"wheel tip below 0.2 mno",      20, 0.6, 0,     0.62, 2, 0,  '1', Limit::TipThickness},
     {"wheel tip above 0.2 mno",      20, 0.6, 0,     0.55, 2, 0,  '1', std::nullopt},
+    // 14/35 teeth, module 2, x1 0.19: d1 = 28 mm and alphawt = 21.14744 degrees give
+    // dw1 = 2 aw Z1 / (Z1 + Z2) = 28.21128 mm.
+    {"d1 fits, dw1 above d1max",     14, 2.5, 0.19,  0,    2, 0,  '1', Limit::Diameter, 28.1},
+    {"dw1 just within d1max",        14, 2.5, 0.19,  0,    2, 0,  '1', std::nullopt,    28.22},
+    // 10/10 teeth, x 0.12/0: the line of action between the tangency points is
+    // T1T2 = aw sin alphawt = 7.4872 mm; the pinion's tip reaches 7.8432 mm along it from
+    // T1 (past T2), the wheel's 7.4631 mm from T2 (short of T1).
+    {"only the pinion tip past T2",  10, 1,   0.12,  0,    2, 0,  '1', Limit::Interference},
+    // 10/10 teeth, helical 20 degrees, x 0.35/0: eps_alpha = 1.1922, no interference.
+    {"contact ratio 1.19",           10, 1,   0.35,  0,    2, 20, '1', Limit::ContactRatio},
 };
 // clang-format on
 

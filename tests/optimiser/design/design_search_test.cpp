@@ -54,7 +54,7 @@ SearchInput Input(int designMode, ObjectiveSettings objective, SearchSpace space
 }
 
 // Every chromosome of the space rated on its own with the gear run's evaluation, and
-// checked against the limits in their order.
+// checked against the limits in their order by the reference's own gear formulas.
 SearchResult PlainEnumeration(const SearchInput& in) {
   Tables() = in.tables;
   gear::Materials() = in.materials;
@@ -204,6 +204,35 @@ TEST(DesignSearch, NothingAdmissibleNamesTheLimit) {
   EXPECT_FALSE(r.stopped);
   EXPECT_GT(r.excluded[static_cast<int>(Limit::Pitting)], 0u);
   EXPECT_EQ(r.excluded[static_cast<int>(Limit::Bending)], 0u);
+}
+
+// One mode-3 design, 20/50 teeth of module 2 without shift, K 10: within every geometry
+// limit. A pinion material whose pitting coefficient is not a number leaves the pinion's
+// admissible pitting values undefined while the pair's PadmH, the smaller of the two, is
+// the wheel's finite one: both powers hold, and the design still counts as undefined.
+TEST(DesignSearch, FinitePowersWithAnUndefinedValueCountAsUndefined) {
+  const DesignGenes genes{3, 10, 0, 0, 3, 0};
+  const SearchSpace one{{3, 3}, {10, 10}, {0, 0}, {0, 0}, {3, 3}, {0, 0}};
+  SearchInput in = Input(3, {'o', 100, 100, 100}, one);
+  in.start.Ptrans = 0.01;
+  const SearchResult defined = searchDesigns(in, 1);
+  EXPECT_EQ(defined.admissible, 1u);
+
+  in.materials[22][0] = std::nan("");
+  Tables() = in.tables;
+  gear::Materials() = in.materials;
+  gear::GearData g = in.start;
+  evaluateDesign(g, chromosomeText(genes, 3), in.objective);
+  ASSERT_TRUE(std::isfinite(g.PadmH) && std::isfinite(g.PadmF));
+  ASSERT_FALSE(std::isfinite(g.PadmH1));
+  ASSERT_GE(g.PadmH, g.Csecu * g.Ptrans);
+  ASSERT_GE(g.PadmF, g.Csecu * g.Ptrans);
+
+  const SearchResult r = searchDesigns(in, 1);
+  EXPECT_EQ(r.examined, 1u);
+  EXPECT_EQ(r.admissible, 0u);
+  EXPECT_TRUE(r.best.empty());
+  EXPECT_EQ(r.excluded[static_cast<int>(Limit::Undefined)], 1u);
 }
 
 TEST(DesignSearch, StoppedMidwayKeepsWhatItFound) {
