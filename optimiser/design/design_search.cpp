@@ -59,8 +59,18 @@ void Keep(std::vector<RankedDesign>& best, const RankedDesign& d) {
 
 }  // namespace
 
+double pinionVolume(const RankedDesign& d) {
+  const double diameter = d.mno * d.Z1;
+  return diameter * diameter * d.b;
+}
+
 bool ranksBefore(const RankedDesign& a, const RankedDesign& b) {
   if (a.score != b.score) return a.score > b.score;
+  // Among equal scores the smaller pinion, then the larger margin on the weaker power.
+  const double volumeA = pinionVolume(a), volumeB = pinionVolume(b);
+  if (volumeA != volumeB) return volumeA < volumeB;
+  const double powerA = std::min(a.PadmH, a.PadmF), powerB = std::min(b.PadmH, b.PadmF);
+  if (powerA != powerB) return powerA > powerB;
   return a.chromosome < b.chromosome;
 }
 
@@ -130,11 +140,10 @@ void DesignSearch::work(Worker& w) {
     ++w.admissible;
     const bool full = w.best.size() == kRankedCount;
     if (full && *raw < w.best.back().score - WritingMargin(w.best.back().score)) return;
-    RankedDesign d;
-    d.score = writtenScore(*raw, input_.objective);
-    d.chromosome = chromosomeValue(genes, mode);
+    const RankedDesign d =
+        Ranked(g, genes, writtenScore(*raw, input_.objective), chromosomeValue(genes, mode));
     if (full && !ranksBefore(d, w.best.back())) return;
-    Keep(w.best, Ranked(g, genes, d.score, d.chromosome));
+    Keep(w.best, d);
   };
 
   // One pinion tooth count, module and pair of shifts with every K that fits and every

@@ -65,7 +65,11 @@ struct SearchInput {
   SearchSpace space;
 };
 
-// Higher score first; for equal scores the smaller chromosome first.
+// The pinion's volume Vol1 = (mno Z1)^2 b, in mm^3.
+double pinionVolume(const RankedDesign& d);
+
+// Higher score first; for equal scores the smaller Vol1 first, then the larger
+// min(PadmH, PadmF), then the smaller chromosome.
 bool ranksBefore(const RankedDesign& a, const RankedDesign& b);
 
 class DesignSearch {

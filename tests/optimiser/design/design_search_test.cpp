@@ -80,6 +80,8 @@ SearchResult PlainEnumeration(const SearchInput& in) {
               RankedDesign ranked;
               ranked.score = score;
               ranked.chromosome = chromosomeValue(d, mode);
+              ranked.Z1 = g.Z1;
+              ranked.mno = g.mno;
               ranked.b = g.b;
               ranked.dw1 = g.dw1;
               ranked.PadmH = g.PadmH;
@@ -174,7 +176,7 @@ TEST(DesignSearch, HandWorkedSpace) {
   EXPECT_EQ(r.excluded[static_cast<int>(Limit::Diameter)], 8u);
   EXPECT_EQ(r.admissible, 9 * 8u);
   // 24 K / cmat, smallest first: 7/8 = 21, then 24 for K 7, cmat 7 and K 8, cmat 8, which
-  // tie and go by chromosome (K first in it), then 7·24/6 = 28 and 9·24/8 = 27.
+  // tie and go by the pinion's volume (60^2 b, b = 2 K), then 7·24/6 = 28 and 9·24/8 = 27.
   struct Expected {
     int K, cmat;
     double score;
@@ -250,6 +252,41 @@ TEST(DesignSearch, StoppedMidwayKeepsWhatItFound) {
   for (std::uint64_t n : r.excluded) counted += n;
   EXPECT_EQ(counted, r.examined);
   EXPECT_TRUE(std::is_sorted(r.best.begin(), r.best.end(), ranksBefore));
+}
+
+// Equal scores: the smaller pinion volume (mno Z1)^2 b first, then the larger of the two
+// powers' minimum, then the smaller chromosome; a higher score first whatever the rest.
+TEST(DesignSearch, TiesGoToTheSmallerPinionThenTheStrongerThenTheChromosome) {
+  const auto design = [](double score, double Z1, double mno, double b, double PadmH, double PadmF,
+                         std::uint32_t chromosome) {
+    RankedDesign d;
+    d.score = score;
+    d.Z1 = Z1;
+    d.mno = mno;
+    d.b = b;
+    d.PadmH = PadmH;
+    d.PadmF = PadmF;
+    d.chromosome = chromosome;
+    return d;
+  };
+  struct Pair {
+    const char* why;
+    RankedDesign first, second;
+  };
+  // Volumes: 20 teeth of 2 mm, b 20: 40^2 20 = 32000; 10 teeth of 4 mm, b 19: 30400;
+  // 16 teeth of 2.5 mm, b 20: 32000.
+  const Pair pairs[] = {
+      {"higher score", design(2, 20, 2, 20, 1, 1, 9), design(1, 10, 4, 19, 9, 9, 1)},
+      {"smaller Vol1", design(1, 10, 4, 19, 1, 1, 9), design(1, 20, 2, 20, 9, 9, 1)},
+      {"larger weaker power", design(1, 16, 2.5, 20, 7, 3, 9), design(1, 20, 2, 20, 2.5, 9, 1)},
+      {"weaker power is PadmH", design(1, 16, 2.5, 20, 3, 7, 9), design(1, 20, 2, 20, 9, 2.5, 1)},
+      {"smaller chromosome", design(1, 16, 2.5, 20, 3, 7, 1), design(1, 20, 2, 20, 7, 3, 2)},
+  };
+  for (const Pair& p : pairs) {
+    SCOPED_TRACE(p.why);
+    EXPECT_TRUE(ranksBefore(p.first, p.second));
+    EXPECT_FALSE(ranksBefore(p.second, p.first));
+  }
 }
 
 TEST(DesignSearch, FullSpacesOfTheModes) {
