@@ -19,6 +19,7 @@ struct DesignSearch::Worker {
   gear::GearData g;
   std::uint64_t examined = 0, admissible = 0, published = 0;
   LimitCounts excluded{};
+  double bestPower = -std::numeric_limits<double>::infinity();
   std::vector<RankedDesign> best;
 };
 
@@ -122,11 +123,20 @@ void DesignSearch::work(Worker& w) {
 
   // A design of the group with its K and material, rated up to the pitting power.
   const auto judge = [&](const DesignGenes& genes, std::optional<bool>& geometryDefined) {
-    if (!pittingPowerHolds(g)) {
+    // The bending power is worked out for a design that fails on pitting only when its
+    // pitting power could still raise the best power the geometry allows.
+    const bool pitting = pittingPowerHolds(g);
+    if (!pitting && !(g.PadmH / g.Csecu > w.bestPower)) {
       ++w.excluded[static_cast<int>(Limit::Pitting)];
       return;
     }
     gear::AdmissibleRuptureValues(g);
+    if (std::isfinite(g.PadmH) && std::isfinite(g.PadmF))
+      w.bestPower = std::max(w.bestPower, std::min(g.PadmH, g.PadmF) / g.Csecu);
+    if (!pitting) {
+      ++w.excluded[static_cast<int>(Limit::Pitting)];
+      return;
+    }
     if (!bendingPowerHolds(g)) {
       ++w.excluded[static_cast<int>(Limit::Bending)];
       return;
@@ -225,6 +235,7 @@ SearchResult DesignSearch::result() {
     r.examined += w->examined;
     r.admissible += w->admissible;
     for (int i = 0; i < kLimitCount; ++i) r.excluded[i] += w->excluded[i];
+    r.bestPower = std::max(r.bestPower, w->bestPower);
     for (const RankedDesign& d : w->best) Keep(r.best, d);
   }
   r.stopped = r.examined < total_;

@@ -168,7 +168,7 @@ void exhaustiveSearch(const std::function<void()>& showResults) {
 
   double seconds = 0;
   const SearchResult result = RunSearch(input, seconds);
-  writeOptimumFile(result, designMode, input.objective.scoreKind);
+  writeOptimumFile(result, input, seconds);
   const double required = g.Csecu * g.Ptrans;
   for (;;) {
     const int rank = ChooseRank(result, seconds, required, designMode, input.objective.scoreKind);

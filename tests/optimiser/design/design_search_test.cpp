@@ -72,6 +72,10 @@ SearchResult PlainEnumeration(const SearchInput& in) {
               gear::GearData g = in.start;
               const double score = evaluateDesign(g, chromosomeText(d, mode), in.objective);
               const std::optional<Limit> limit = FirstFailedLimit(g, in.objective);
+              const bool withinGeometry = !limit || *limit == Limit::Pitting ||
+                                          *limit == Limit::Bending || *limit == Limit::Undefined;
+              if (withinGeometry && std::isfinite(g.PadmH) && std::isfinite(g.PadmF))
+                r.bestPower = std::max(r.bestPower, std::min(g.PadmH, g.PadmF) / g.Csecu);
               if (limit) {
                 ++r.excluded[static_cast<int>(*limit)];
                 continue;
@@ -130,6 +134,7 @@ TEST_P(SearchEqualsEnumeration, SameCountsAndRanking) {
   EXPECT_EQ(found.examined, expected.examined);
   EXPECT_EQ(found.admissible, expected.admissible);
   EXPECT_EQ(found.excluded, expected.excluded);
+  EXPECT_EQ(found.bestPower, expected.bestPower);
   EXPECT_GT(expected.admissible, static_cast<std::uint64_t>(kRankedCount))
       << ::testing::PrintToString(expected.excluded);
   EXPECT_GE(std::count_if(expected.excluded.begin(), expected.excluded.end(),
