@@ -62,9 +62,17 @@ void AskTeethAndExchange(GearData& g, const DialogueTexts& texts) {
   }
 }
 
-void AskShifts(GearData& g, int decimals) {
-  AskField("Déports en mm : x1= "_cp, 1, decimals, g.x1, kShift);
-  AskField("                x2= ", 1, decimals, g.x2, kShift);
+// Shifts whose sum leaves no working pressure angle are refused as soon as both are typed,
+// with the sum and the smallest one that has an angle, and asked again. The optimiser asks
+// them before the module and the angles, so its pass is checked once more at its end.
+void AskShifts(GearData& g, int decimals, CalcVariant program) {
+  for (;;) {
+    AskField("Déports en mm : x1= "_cp, 1, decimals, g.x1, kShift);
+    AskField("                x2= ", 1, decimals, g.x2, kShift);
+    const std::string error = ShiftSumError(g, program);
+    if (error.empty()) return;
+    ShowRefusal(error);
+  }
 }
 
 // The centre distance to reach must lie above the reference one, leave the base circles
@@ -106,13 +114,13 @@ void AskGeometryFields(GearData& g, toolkit::Program program, GeometryDialogue d
       AskField("Nombre de dents du pignon : Z1= "_cp, 3, 0, g.Z1, kTeeth);
     }
     AskField(Cp(texts.ratio_label), 3, 5, g.u, kRatio);
-    if (!analyser) AskShifts(g, 4);
+    if (!analyser) AskShifts(g, 4, VariantOf(program));
     AskField("Module réel en mm :  "_cp, 2, 4, g.mno, kModule);
     AskField("Angle de pression réel en degré : "_cp, 2, 4, g.alpha, kPressureAngle);
     AskField("Angle d'inclinaison en degré : "_cp, 2, 4, g.beta, kHelixAngle);
     if (analyser) {
       ShowShiftProposal(g, texts);
-      AskShifts(g, 3);
+      AskShifts(g, 3, VariantOf(program));
     }
     AskField("Coefficient de largeur : K= ", 2, 0, g.K, kWidth);
     AskField("Vitesse de rotation du pignon en tr/mn : N1= ", 6, 4, g.N1, kSpeed);

@@ -242,29 +242,40 @@ TEST_F(GeometryEntryTest, FileValueOutOfRangeIsRefusedWithItsLine) {
   EXPECT_EQ(ReadBytes("geo.don"), file);
 }
 
-// Shifts of -0.5 each on a 7/7 pair are accepted one by one, but together they put the
-// working angle below zero: the questions run again with the typed values as defaults.
-TEST_F(GeometryEntryTest, ShiftsThatTogetherLeaveNoWorkingAngleRunTheQuestionsAgain) {
+// Shifts of -0.5 each on a 7/7 pair are accepted one by one, but together they leave no
+// working angle: only sums above -inv(20 deg) 14 / (2 tan 20 deg) = -0.2866 (by hand) have
+// one. The refusal comes as soon as both are typed, and the shifts alone are asked again.
+TEST_F(GeometryEntryTest, ShiftsWithoutWorkingAngleAreAskedAgainAtOnce) {
   std::vector<std::string> pass = DefaultPass();
   pass[kZ1] = "7";
   pass[kZ2] = "7";
   pass[kEntraxe] = "21.5";
   pass[kX1] = "-0.5";
-  pass[kX2] = "-0.5";
-  pass.resize(kConfirm);  // refused before the confirmation
-  std::vector<std::string> again = DefaultPass();
-  again[kZ1] = "20";
-  again[kZ2] = "50";
-  again[kX1] = "0.25";
-  again[kX2] = "0.1";
-  Keys(KeysOf(pass) + KeysOf(again));
+  pass[kX2] = "-0.5\r-0.15\r-0.136";  // the refused pair, then one just above the sum named
+  Keys(KeysOf(pass));
   GeometryEntry(g_, toolkit::Program::Analyser);
   EXPECT_TRUE(
-      Logged("Vitesse de rotation du pignon en tr/mn : N1= (1500.0000):\n"
-             "Déports impossibles : angle de fonctionnement hors de 0 à 90 degrés\n"
-             "Nombre de dents du pignon : Z1= (  7): 20"));
-  EXPECT_TRUE(Logged("Déports en mm : x1= (-0.500): 0.25\n                x2= (-0.500): 0.1"));
-  EXPECT_EQ(ReadBytes("geo.don"), kSavedGeoFile);
+      Logged("                x2= (0.100): -0.5\n"
+             "Pas d'angle de fonctionnement pour x1+x2=-1.000 : il faut x1+x2 ≥ -0.286\n"
+             "Déports en mm : x1= (-0.500): -0.15\n"
+             "                x2= (-0.500): -0.136\n"
+             "Coefficient de largeur : K= (10):"));
+  EXPECT_DOUBLE_EQ(g_.x1, -0.15);
+  EXPECT_DOUBLE_EQ(g_.x2, -0.136);
+}
+
+// The optimiser asks the shifts before the module and the angles: they are checked with the
+// values the pass holds then (12 teeth, u = 1, 20 degrees: the sum must exceed -0.4914).
+TEST_F(GeometryEntryTest, OptimiserShiftsWithoutWorkingAngleAreAskedAgain) {
+  WriteBytes("geo.don", "12 1 -0.5 -0.5 3 20 0 10 1500\n");
+  Keys("\r\r\r\r-0.25\r-0.24\r\r\r\r\r\ro\r");
+  GeometryEntry(g_, toolkit::Program::Optimiser);
+  EXPECT_TRUE(
+      Logged("                x2= (-0.5000):\n"
+             "Pas d'angle de fonctionnement pour x1+x2=-1.000 : il faut x1+x2 ≥ -0.491\n"
+             "Déports en mm : x1= (-0.5000): -0.25\n"));
+  EXPECT_DOUBLE_EQ(g_.x1, -0.25);
+  EXPECT_DOUBLE_EQ(g_.x2, -0.24);
 }
 
 // Escape at any prompt leaves the dialogue: geo.don keeps its bytes and nothing typed
