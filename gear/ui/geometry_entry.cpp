@@ -48,18 +48,31 @@ void AskBothTeeth(GearData& g) {
 }
 
 // The analyser wants the pinion to be the smaller gear: a pair typed the other way round
-// is exchanged and asked once more. u is not recomputed after that second asking.
+// is exchanged and asked once more, as often as it comes back reversed, so that u = Z2/Z1
+// is never below 1. u follows the teeth as they end.
 void AskTeethAndExchange(GearData& g, const DialogueTexts& texts) {
   AskBothTeeth(g);
-  g.u = g.Z2 / g.Z1;
-  if (g.u < 1) {
+  if (!(g.Z2 < g.Z1)) platform::WriteLine();
+  while (g.Z2 < g.Z1) {
     std::swap(g.Z1, g.Z2);
-    g.u = 1 / g.u;
     platform::WriteLine(Cp(texts.exchange_warning));
     AskBothTeeth(g);
-  } else {
-    platform::WriteLine();
   }
+  g.u = g.Z2 / g.Z1;
+}
+
+// In the analyser u is Z2/Z1 and nothing else: the prompt shows it and Enter keeps it. A
+// number typed is taken when it is the value shown (to its five decimals); another one is
+// refused with the ratio.
+void AskAnalyserRatio(GearData& g, const DialogueTexts& texts) {
+  const double ratio = g.Z2 / g.Z1;
+  for (;;) {
+    double typed = ratio;
+    toolkit::AskReal(Cp(texts.ratio_label), 3, 5, typed);
+    if (platform::FormatFixed(typed, 1, 5) == platform::FormatFixed(ratio, 1, 5)) break;
+    ShowRefusal("Le rapport u vaut Z2/Z1 = " + platform::FormatFixed(ratio, 1, 5));
+  }
+  g.u = ratio;
 }
 
 // Shifts whose sum leaves no working pressure angle are refused as soon as both are typed,
@@ -113,7 +126,11 @@ void AskGeometryFields(GearData& g, toolkit::Program program, GeometryDialogue d
     } else {
       AskField("Nombre de dents du pignon : Z1= "_cp, 3, 0, g.Z1, kTeeth);
     }
-    AskField(Cp(texts.ratio_label), 3, 5, g.u, kRatio);
+    if (analyser) {
+      AskAnalyserRatio(g, texts);
+    } else {
+      AskField(Cp(texts.ratio_label), 3, 5, g.u, kRatio);
+    }
     if (!analyser) AskShifts(g, 4, VariantOf(program));
     AskField("Module réel en mm :  "_cp, 2, 4, g.mno, kModule);
     AskField("Angle de pression réel en degré : "_cp, 2, 4, g.alpha, kPressureAngle);

@@ -93,6 +93,24 @@ TEST_F(GeometryEntryTest, PinionWithMoreTeethIsExchangedAndAskedAgain) {
   EXPECT_EQ(g_.u, 2);
 }
 
+// A pair typed reversed again after the exchange is exchanged again, and u is the ratio of
+// the teeth kept at the end: the second pair 50/30 gives u = 5/3, whose shown value typed
+// back is that ratio.
+TEST_F(GeometryEntryTest, RatioFollowsTheTeethAfterEveryExchange) {
+  Keys("40\r20\r50\r30\r\r\r1.66667\r");
+  EXPECT_THROW(GeometryEntry(g_, toolkit::Program::Analyser), platform::InputEnded);
+  EXPECT_TRUE(
+      Logged("Nombre de dents de la roue : Z2= ( 40): 30\n"
+             "Attention !!  u=z2/z1 et z2>z1\n"
+             "Nombre de dents du pignon : Z1= ( 30):\n"
+             "Nombre de dents de la roue : Z2= ( 50):\n"
+             "Rapport de réduction: u= (1.66667): 1.66667\n"
+             "Module réel en mm :  (3.0000):"));
+  EXPECT_EQ(g_.Z1, 30);
+  EXPECT_EQ(g_.Z2, 50);
+  EXPECT_EQ(g_.u, 50.0 / 30);
+}
+
 TEST_F(GeometryEntryTest, CentreDistanceNotAboveTheReferenceOrNotANumberIsAskedAgain) {
   Keys("\r\r\r\r\r\r105\rabc\r106\r");
   EXPECT_THROW(GeometryEntry(g_, toolkit::Program::Analyser), platform::InputEnded);
@@ -181,7 +199,7 @@ TEST_F(GeometryEntryTest, FileIsWrittenOnlyAfterConfirmation) {
 // The upper bounds keep the result pages on their lines.
 TEST_F(GeometryEntryTest, FieldsThatMakeTheGeometryMeaninglessAreRefusedWhereTyped) {
   const std::string teeth = "Le nombre de dents doit être entre 1 et 1000";
-  const std::string ratio = "Le rapport u doit être entre 1 et 1000";
+  const std::string ratio = "Le rapport u vaut Z2/Z1 = 2.50000";
   const std::string module = "Le module doit être positif et au plus 100 mm";
   const std::string shift = "Le déport doit être entre -0.5 et 1";
   const std::string alpha = "L'angle de pression doit être entre 10 et 30 degrés";
@@ -196,7 +214,7 @@ TEST_F(GeometryEntryTest, FieldsThatMakeTheGeometryMeaninglessAreRefusedWhereTyp
   } cases[] = {
       {kZ1, "0", teeth},         {kZ1, "0.9", teeth},      {kZ1, "1001", teeth},
       {kZ1, many_digits, teeth}, {kZ2, "-50", teeth},      {kU, "0.9", ratio},
-      {kU, "1000.5", ratio},     {kMno, "0", module},      {kMno, "100.01", module},
+      {kU, "2.50001", ratio},    {kMno, "0", module},      {kMno, "100.01", module},
       {kAlpha, "9.99", alpha},   {kAlpha, "30.01", alpha}, {kAlpha, "45", alpha},
       {kBeta, "45.01", beta},    {kBeta, "89", beta},      {kBeta, "-10", beta},
       {kX1, "-0.51", shift},     {kX2, "-1", shift},       {kX2, "1.01", shift},
