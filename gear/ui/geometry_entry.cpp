@@ -29,15 +29,14 @@ struct DialogueTexts {
   std::string_view exchange_warning;
   std::string_view ratio_label;
   std::string_view centre_distance_note;
-  std::string_view proposal;
 };
 
 constexpr DialogueTexts kTexts[] = {
     // GeometryDialogue::Geometry
-    {"Attention !!  u=z2/z1 et z2>z1", "Rapport de réduction: u= ",
-     "Attention, se référer au manuel pour répondre à cette question", "TELIMOR propose x1="},
+    {"Attention !!  u=z2/z1 et z2>z1",
+     "Rapport de réduction: u= ", "Attention, se référer au manuel pour répondre à cette question"},
     // GeometryDialogue::Power
-    {"Attention !! u=z2/z1 et z2>z1", "Rapport de réduction : u= ", "", "ZORMELD propose x1="},
+    {"Attention !! u=z2/z1 et z2>z1", "Rapport de réduction : u= ", ""},
 };
 
 std::string Cp(std::string_view utf8) { return platform::Cp437FromUtf8(utf8); }
@@ -88,16 +87,22 @@ void AskShifts(GearData& g, int decimals, CalcVariant program) {
   }
 }
 
-// The centre distance to reach must lie above the reference one, leave the base circles
+// The centre distance to reach must lie above mno (Z1 + Z2) / 2, leave the base circles
 // apart and stay within twice the reference one; a word that is not a number is refused and
-// asked again.
+// asked again. The prompt and the refusal show the distance it is compared with; the note,
+// too long to share the prompt's line, stands on its own line above it.
 double AskCentreDistance(const GearData& g, const DialogueTexts& texts) {
+  const double reference = g.mno * (g.Z1 + g.Z2) / 2;
+  const std::string shown = platform::FormatFixed(reference, 1, 3);
   for (;;) {
-    platform::Write("Entraxe à atteindre en mm (> mno*(z1+z2)/2): "_cp);
-    platform::Write(Cp(texts.centre_distance_note));
+    if (!texts.centre_distance_note.empty()) platform::WriteLine(Cp(texts.centre_distance_note));
+    platform::Write(Cp("Entraxe à atteindre en mm (> mno*(z1+z2)/2 = " + shown + "): "));
     const std::optional<double> entraxe = toolkit::ReadNumberLine();
     if (!entraxe) continue;
-    if (!(g.mno * (g.Z1 + g.Z2) / 2 < *entraxe)) continue;
+    if (!(reference < *entraxe)) {
+      ShowRefusal("L'entraxe doit dépasser mno*(z1+z2)/2 = " + shown + " mm");
+      continue;
+    }
     const std::string error = CheckCentreDistance(g, *entraxe);
     if (error.empty()) return *entraxe;
     ShowRefusal(error);
@@ -110,7 +115,7 @@ void ShowShiftProposal(const GearData& g, const DialogueTexts& texts) {
   const double sumx = SumOfShifts(g, AskCentreDistance(g, texts));
   platform::WriteLine("Somme des déports x1+x2="_cp + platform::FormatFixed(sumx, 1, 3));
   const ShiftProposal proposal = ProposeShifts(g, sumx);
-  platform::WriteLine(Cp(texts.proposal) + platform::FormatFixed(proposal.x1, 1, 3));
+  platform::WriteLine("TELIMOR propose x1=" + platform::FormatFixed(proposal.x1, 1, 3));
   platform::WriteLine("                x2=" + platform::FormatFixed(proposal.x2, 1, 3));
   toolkit::ReadDialogueLine();
 }

@@ -49,28 +49,26 @@ class GeometryEntryTest : public testing::EntryDialogue {
 TEST_F(GeometryEntryTest, DefaultsKeptWithEnterProposalShownButNotStored) {
   Keys(KeysOf(DefaultPass()));
   GeometryEntry(g_, toolkit::Program::Analyser);
-  EXPECT_EQ(
-      Rows(1, 20),
-      (Lines{"",
-             "Nombre de dents du pignon : Z1= ( 20):",
-             "Nombre de dents de la roue : Z2= ( 50):",
-             "",
-             "Rapport de réduction: u= (2.50000):",
-             "Module réel en mm :  (3.0000):",
-             "Angle de pression réel en degré : (20.0000):",
-             "Angle d'inclinaison en degré : (0.0000):",
-             "Entraxe à atteindre en mm (> mno*(z1+z2)/2): Attention, se référer au manuel pou",
-             "r répondre à cette question106",
-             "Somme des déports x1+x2=0.345",
-             "TELIMOR propose x1=0.438",
-             "                x2=-0.094",
-             "",
-             "Déports en mm : x1= (0.250):",
-             "                x2= (0.100):",
-             "Coefficient de largeur : K= (10):",
-             "Vitesse de rotation du pignon en tr/mn : N1= (1500.0000):",
-             "",
-             "Confirmation (Oui,Non): o"}));
+  EXPECT_EQ(Rows(1, 20), (Lines{"",
+                                "Nombre de dents du pignon : Z1= ( 20):",
+                                "Nombre de dents de la roue : Z2= ( 50):",
+                                "",
+                                "Rapport de réduction: u= (2.50000):",
+                                "Module réel en mm :  (3.0000):",
+                                "Angle de pression réel en degré : (20.0000):",
+                                "Angle d'inclinaison en degré : (0.0000):",
+                                "Attention, se référer au manuel pour répondre à cette question",
+                                "Entraxe à atteindre en mm (> mno*(z1+z2)/2 = 105.000): 106",
+                                "Somme des déports x1+x2=0.345",
+                                "TELIMOR propose x1=0.438",
+                                "                x2=-0.094",
+                                "",
+                                "Déports en mm : x1= (0.250):",
+                                "                x2= (0.100):",
+                                "Coefficient de largeur : K= (10):",
+                                "Vitesse de rotation du pignon en tr/mn : N1= (1500.0000):",
+                                "",
+                                "Confirmation (Oui,Non): o"}));
   EXPECT_EQ(Colour(1, 20), 12) << "confirmation in light red";
   EXPECT_EQ(Colour(25, 20), 15) << "answer in white";
   EXPECT_EQ(g_.x1, 0.25);
@@ -114,14 +112,15 @@ TEST_F(GeometryEntryTest, RatioFollowsTheTeethAfterEveryExchange) {
 TEST_F(GeometryEntryTest, CentreDistanceNotAboveTheReferenceOrNotANumberIsAskedAgain) {
   Keys("\r\r\r\r\r\r105\rabc\r106\r");
   EXPECT_THROW(GeometryEntry(g_, toolkit::Program::Analyser), platform::InputEnded);
-  const std::string prompt =
-      "Entraxe à atteindre en mm (> mno*(z1+z2)/2): Attention, se référer au manuel pou";
-  EXPECT_EQ(Rows(9, 18), (Lines{prompt, "r répondre à cette question105", prompt,
-                                "r répondre à cette questionabc", "Ce n'est pas un nombre", prompt,
-                                "r répondre à cette question106", "Somme des déports x1+x2=0.345",
-                                "TELIMOR propose x1=0.438", "                x2=-0.094"}));
-  EXPECT_EQ(Colour(1, 13), 12);
-  EXPECT_EQ(Colour(1, 14), 15);
+  const std::string note = "Attention, se référer au manuel pour répondre à cette question";
+  const std::string prompt = "Entraxe à atteindre en mm (> mno*(z1+z2)/2 = 105.000): ";
+  EXPECT_EQ(Rows(9, 19),
+            (Lines{note, prompt + "105", "L'entraxe doit dépasser mno*(z1+z2)/2 = 105.000 mm", note,
+                   prompt + "abc", "Ce n'est pas un nombre", note, prompt + "106",
+                   "Somme des déports x1+x2=0.345", "TELIMOR propose x1=0.438",
+                   "                x2=-0.094"}));
+  EXPECT_EQ(Colour(1, 11), 12);
+  EXPECT_EQ(Colour(1, 12), 15);
 }
 
 // At 30 degrees of helix the base circles of 20/50 teeth, module 3, reach 111.77 mm: 108
@@ -132,8 +131,8 @@ TEST_F(GeometryEntryTest, CentreDistanceThatOverlapsTheBaseCirclesIsRefused) {
   const int refusal = RowStarting("Entraxe trop petit : les cercles de base se chevauchent");
   ASSERT_NE(refusal, 0);
   EXPECT_EQ(Colour(1, refusal), 12);
-  EXPECT_EQ(Trimmed(refusal - 1), "r répondre à cette question108");
-  EXPECT_EQ(Trimmed(refusal + 2), "r répondre à cette question115");
+  EXPECT_TRUE(Trimmed(refusal - 1).ends_with("= 105.000): 108"));
+  EXPECT_TRUE(Trimmed(refusal + 2).ends_with("= 105.000): 115"));
   EXPECT_TRUE(Trimmed(refusal + 3).starts_with("Somme des déports x1+x2="));
 }
 
@@ -148,7 +147,7 @@ TEST_F(GeometryEntryTest, CentreDistanceTooLargeIsRefusedWithTheLargestAccepted)
   const int too_large = RowStarting("Nombre trop grand");
   ASSERT_GT(too_large, refusal);
   EXPECT_EQ(Colour(1, too_large), 12);
-  EXPECT_EQ(Trimmed(too_large + 2), "r répondre à cette question210");
+  EXPECT_TRUE(Trimmed(too_large + 2).ends_with("= 105.000): 210"));
   EXPECT_TRUE(Trimmed(too_large + 3).starts_with("Somme des déports x1+x2="));
   EXPECT_FALSE(Logged("nan"));
 }

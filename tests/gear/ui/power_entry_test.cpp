@@ -110,9 +110,9 @@ TEST_F(PowerEntryTest, DefaultPassFillsTheRecordAndRewritesTheFile) {
       Logged("Nombre de dents de la roue : Z2= ( 50):\n\n"
              "Rapport de réduction : u= (2.50000):"));
   EXPECT_TRUE(
-      Logged("Entraxe à atteindre en mm (> mno*(z1+z2)/2): 106\n"
+      Logged("Entraxe à atteindre en mm (> mno*(z1+z2)/2 = 105.000): 106\n"
              "Somme des déports x1+x2=0.345\n"
-             "ZORMELD propose x1=0.438\n"
+             "TELIMOR propose x1=0.438\n"
              "                x2=-0.094\n"));
   EXPECT_FALSE(Logged("Viscosité à 40°C"));
 
