@@ -295,6 +295,39 @@ TEST_F(GeometryEntryTest, OptimiserShiftsWithoutWorkingAngleAreAskedAgain) {
   EXPECT_DOUBLE_EQ(g_.x2, -0.24);
 }
 
+// The largest shift accepted, typed and read from geo.don, for either gear: kept in the
+// record and written back.
+TEST_F(GeometryEntryTest, LargestShiftIsKeptTypedAndReadFromTheFile) {
+  const struct {
+    Answer at;
+    double GearData::*field;
+    const char* file;
+    std::size_t saved_at;
+  } cases[] = {
+      {kX1, &GearData::x1, "20 50 1 0.1 3 20 0 10 1500\n", 38},
+      {kX2, &GearData::x2, "20 50 0.25 1 3 20 0 10 1500\n", 57},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.at);
+    WriteBytes("geo.don", kGeoFile);
+    std::vector<std::string> pass = DefaultPass();
+    pass[c.at] = "1";
+    Keys(KeysOf(pass));
+    GearData typed;
+    GeometryEntry(typed, toolkit::Program::Analyser);
+    EXPECT_EQ(typed.*c.field, 1);
+    const std::string saved = ReadBytes("geo.don");
+    EXPECT_EQ(saved.substr(c.saved_at, 19), " 1.0000000000E+00\r\n");
+
+    WriteBytes("geo.don", c.file);
+    Keys(KeysOf(DefaultPass()));
+    GearData read;
+    GeometryEntry(read, toolkit::Program::Analyser);
+    EXPECT_EQ(read.*c.field, 1);
+    EXPECT_EQ(ReadBytes("geo.don"), saved);
+  }
+}
+
 // Escape at any prompt leaves the dialogue: geo.don keeps its bytes and nothing typed
 // before it is kept in the file.
 TEST_F(GeometryEntryTest, EscapeAtAnyPromptLeavesTheFileAsItWas) {
