@@ -100,6 +100,52 @@ TEST(MeshDrawing, PointedTipsAreRed) {
                    kFaultColour));
 }
 
+// The pinion's flanks drawn where the involutes through the pitch point lie, worked out by
+// hand: inv αwt = inv α + 2 (x1 + x2) tan α / (z1 + z2), rw1 = rb1 / cos αwt, the tooth
+// thickness on the working pitch circle sw1 = dw1 (s1 / d1 + inv α - inv αwt) with
+// s1 = m (π/2 + 2 x1 tan α). About the pinion's centre, the flank that touches at the pitch
+// point stands at π/2 + inv αR - inv αwt at radius R (αR = acos(rb1 / R)); the tooth's
+// other flank at π/2 + sw1 / rw1 + inv αwt - inv αR. In the mesh the wheel's flanks lie
+// within a pixel of these and are drawn over them, so they are checked on the outermost
+// teeth drawn, three pitches clockwise and two anticlockwise, far from the wheel.
+TEST(MeshDrawing, PinionFlanksAreTheInvolutesThroughThePitchPoint) {
+  struct Case {
+    PairInput pair;
+    double alphawt, rw1, rb1, sw1, form, tip;  // degrees, mm
+  };
+  const Case cases[] = {
+      {{.Z1 = 20, .Z2 = 40}, 20, 20, 18.793852416, 3.141592654, 18.82, 22},
+      {{.Z1 = 20, .Z2 = 40, .x1 = 0.5},
+       22.316706904,
+       20.315503249,
+       18.793852416,
+       3.684101020,
+       19.20,
+       23},
+  };
+  auto inv = [](double a) { return std::tan(a) - a; };
+  for (const Case& c : cases) {
+    const GearData g = Calculated(c.pair);
+    ASSERT_NEAR(g.dw1 / 2, c.rw1, 1e-6) << "x1 = " << c.pair.x1;
+    platform::GraphicsScreen screen;
+    const std::optional<MeshPicture> picture = DrawMesh(screen, g, 1);
+    ASSERT_TRUE(picture);
+    const double alphawt = c.alphawt * M_PI / 180;
+    for (double R = c.form + 0.1; R < c.tip; R += (c.tip - c.form) / 8) {
+      const double alphaR = std::acos(c.rb1 / R);
+      const double touching = M_PI / 2 + inv(alphaR) - inv(alphawt);
+      const double other = M_PI / 2 + c.sw1 / c.rw1 + inv(alphawt) - inv(alphaR);
+      for (int pitches : {-3, 2})
+        for (double flank : {touching, other}) {
+          const double angle = flank + pitches * 2 * M_PI / 20;
+          const double x = R * std::cos(angle), y = -c.rw1 + R * std::sin(angle);
+          EXPECT_TRUE(Near(screen, picture->X(x), picture->Y(y), kPinionColour))
+              << "x1 = " << c.pair.x1 << ", R = " << R << ", angle = " << angle;
+        }
+    }
+  }
+}
+
 class MeshDrawingRoad : public ScriptedConsole {
  protected:
   TempDir dir_;
