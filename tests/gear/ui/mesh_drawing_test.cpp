@@ -3,6 +3,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -144,6 +145,92 @@ TEST(MeshDrawing, PinionFlanksAreTheInvolutesThroughThePitchPoint) {
         }
     }
   }
+}
+
+// The texts of a drawing as UTF-8.
+std::vector<std::string> TextsOf(const platform::GraphicsScreen& screen) {
+  std::vector<std::string> texts;
+  for (const platform::GraphicText& text : screen.Texts())
+    texts.push_back(platform::Utf8FromCp437(text.cp437));
+  return texts;
+}
+
+bool Holds(const std::vector<std::string>& texts, const std::string& part) {
+  return std::any_of(texts.begin(), texts.end(),
+                     [&](const std::string& t) { return t.find(part) != std::string::npos; });
+}
+
+// The saved image is read without the screen: no key to press, a legend of its circles and
+// lines, the helix angle of a helical pair; on both faces no text covers another, even where
+// the path of contact starts next to T1 (10 teeth) or T2 lies at the picture's edge.
+TEST(MeshDrawing, SavedImageReadsAloneAndNoTextCoversAnother) {
+  struct Case {
+    PairInput pair;
+    const char* helix;  // the helix angle's text, empty for a spur pair
+  };
+  const Case cases[] = {
+      {{.Z1 = 20, .Z2 = 40}, ""},
+      {{.Z1 = 17, .Z2 = 51, .x1 = 0.493, .x2 = -0.184, .beta = 15}, "β=15.00° (section apparente)"},
+      {{.Z1 = 10, .Z2 = 40}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pair.Z1);
+    const GearData g = Calculated(c.pair);
+    for (MeshFace face : {MeshFace::File, MeshFace::Screen}) {
+      platform::GraphicsScreen screen;
+      ASSERT_TRUE(DrawMesh(screen, g, 1, face));
+      const std::vector<std::string> texts = TextsOf(screen);
+      const bool file = face == MeshFace::File;
+      EXPECT_EQ(Holds(texts, "une touche pour continuer"), !file);
+      for (const char* legend : {"Cercles :", "primitifs (dw)", "de base", "de tête", "de pied",
+                                 "ligne d'action T1-T2", "pignon", "roue"})
+        EXPECT_EQ(Holds(texts, legend), file) << legend;
+      if (*c.helix) {
+        EXPECT_EQ(Holds(texts, c.helix), file);
+      }
+      EXPECT_FALSE(Holds(texts, "ß"));
+      const std::vector<platform::GraphicText>& all = screen.Texts();
+      for (std::size_t i = 0; i < all.size(); ++i) {
+        const int width_i = 8 * static_cast<int>(all[i].cp437.size());
+        EXPECT_GE(all[i].x, 0) << texts[i];
+        EXPECT_LE(all[i].x + width_i, 640) << texts[i];
+        for (std::size_t j = i + 1; j < all.size(); ++j) {
+          const int width_j = 8 * static_cast<int>(all[j].cp437.size());
+          const bool apart = all[i].x + width_i <= all[j].x || all[j].x + width_j <= all[i].x ||
+                             all[i].y + 8 <= all[j].y || all[j].y + 8 <= all[i].y;
+          EXPECT_TRUE(apart) << texts[i] << " / " << texts[j];
+        }
+      }
+    }
+  }
+}
+
+// The image's working pitch circles: every pixel of their colour lies on the pinion's circle
+// of radius 20 mm about (0, -20) or the wheel's of 40 mm about (0, 40) (above the legend's
+// sample of them, from row 440); the screen draws none.
+TEST(MeshDrawing, SavedImageDrawsThePitchCircles) {
+  const GearData g = Calculated({.Z1 = 20, .Z2 = 40});
+  constexpr std::uint8_t kPitch = 13;
+  platform::GraphicsScreen saved, shown;
+  const std::optional<MeshPicture> picture = DrawMesh(saved, g, 1, MeshFace::File);
+  ASSERT_TRUE(picture);
+  DrawMesh(shown, g, 1, MeshFace::Screen);
+  EXPECT_EQ(Count(shown, kPitch), 0);
+  int onPinion = 0, onWheel = 0;
+  const double pixel = 1.5 / picture->scale;  // mm
+  for (int y = 0; y < 440; ++y)
+    for (int x = 0; x < 640; ++x) {
+      if (saved.At(x, y) != kPitch) continue;
+      const double X = (x - picture->originX) / picture->scale;
+      const double Y = (picture->originY - y) / picture->scale;
+      const bool pinion = std::abs(std::hypot(X, Y + 20) - 20) < pixel;
+      const bool wheel = std::abs(std::hypot(X, Y - 40) - 40) < pixel;
+      EXPECT_TRUE(pinion || wheel) << x << "," << y;
+      onPinion += pinion;
+      onWheel += wheel;
+    }
+  EXPECT_GT(onPinion, 100);
+  EXPECT_GT(onWheel, 100);
 }
 
 class MeshDrawingRoad : public ScriptedConsole {
