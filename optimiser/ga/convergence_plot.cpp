@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "optimiser/ga/parameter_dialogue.h"
@@ -77,11 +78,14 @@ void DrawFrame(platform::GraphicsScreen& screen) {
   screen.Text(250, 460, "Escape pour continuer"_cp);
 }
 
-// A scale number: six significant digits at most, eleven characters at most.
+// A scale number in at most eleven characters, the room before the axis: five significant
+// digits, fewer for an exponent of three digits.
 std::string ScaleNumber(double v) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.5g", v == 0 ? 0.0 : v);
-  return text;
+  for (int digits = 5;; --digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, v == 0 ? 0.0 : v);
+    if (std::string_view(text).size() <= 11 || digits == 1) return text;
+  }
 }
 
 // The curve's scale: the values on its reference line, halfway down and at its bottom, each

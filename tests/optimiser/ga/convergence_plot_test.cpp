@@ -165,7 +165,7 @@ TEST(ConvergencePicture, FramesLabelsScalesAndReferenceLinesInTheirColours) {
 // Scale numbers of any size stand whole between the screen's left edge and the axis.
 TEST(ConvergencePicture, ScaleNumbersFitBeforeTheAxis) {
   const RunStatistics s = Tables(
-      2, [](int g) { return -1.23456789e10 * g; }, [](int g) { return 1e-7 / g; });
+      2, [](int g) { return -1.23456789e10 * g; }, [](int g) { return -1.23456e300 * g; });
   GraphicsScreen screen;
   optimiser::drawConvergencePicture(screen, s, 2);
   int numbers = 0;
