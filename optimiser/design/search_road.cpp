@@ -38,10 +38,10 @@ constexpr int kPerScreen = 10;
 constexpr int kWindowWidth = 75;
 
 const toolkit::MenuRecord& ModeChoiceRecord() {
-  // The last item goes back: F10 and 0 choose it, as in every menu.
-  static const toolkit::MenuRecord menu =
-      toolkit::MakeMenu("MODE DE CONCEPTION",
-                        {kDesignModeTexts[0], kDesignModeTexts[1], kDesignModeTexts[2], "Retour"});
+  // The last item goes back: F10 and 0 choose it, as in every menu, and Escape too.
+  static const toolkit::MenuRecord menu = toolkit::MakeBackMenu(
+      "MODE DE CONCEPTION",
+      {kDesignModeTexts[0], kDesignModeTexts[1], kDesignModeTexts[2], "Retour"});
   return menu;
 }
 
