@@ -38,10 +38,10 @@ constexpr int kPerScreen = 10;
 constexpr int kWindowWidth = 75;
 
 const toolkit::MenuRecord& ModeChoiceRecord() {
-  // The last item goes back: F10 and 0 choose it, as in every menu.
-  static const toolkit::MenuRecord menu =
-      toolkit::MakeMenu("MODE DE CONCEPTION",
-                        {kDesignModeTexts[0], kDesignModeTexts[1], kDesignModeTexts[2], "Retour"});
+  // The last item goes back: F10 and 0 choose it, as in every menu, and Escape too.
+  static const toolkit::MenuRecord menu = toolkit::MakeBackMenu(
+      "MODE DE CONCEPTION",
+      {kDesignModeTexts[0], kDesignModeTexts[1], kDesignModeTexts[2], "Retour"});
   return menu;
 }
 
@@ -132,8 +132,13 @@ int ChooseRank(const SearchResult& r, double seconds, double required, int desig
     platform::TextColor(toolkit::kGreen);
     const std::optional<double> answer = toolkit::ReadNumberLine();
     platform::TextColor(toolkit::kWhite);
-    if (answer && *answer >= 0 && *answer <= n && *answer == static_cast<int>(*answer))
+    if (!answer) continue;
+    if (*answer >= 0 && *answer <= n && *answer == static_cast<int>(*answer))
       return static_cast<int>(*answer);
+    toolkit::ShowRefusal(platform::Cp437FromUtf8(
+        n == 0
+            ? std::string("Aucune conception à réanalyser : 0 pour revenir")
+            : "Le rang doit être un entier de 1 à " + std::to_string(n) + ", ou 0 pour terminer"));
   }
 }
 

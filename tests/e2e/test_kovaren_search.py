@@ -115,7 +115,23 @@ def test_escape_and_empty_result():
     run.cleanup()
 
 
+def test_mode_choice_goes_back():
+    # Escape, F10 and 0 at the search's mode choice: back to the mode menu, where Enter opens
+    # the choice again (a key ignored there would have Enter choose the first design mode).
+    for back in (ESCAPE, "\x1b[21~", "0"):
+        run = Run(TO_MODES + SEARCH + back + "\r" + "0" + LEAVE, data_subdir="kovaren")
+        check(run.status == 0, f"{back!r}: exit status {run.status}: {run.stderr}")
+        shows = [any("Retour" in row for row in screen) for screen in run.screens]
+        first = shows.index(True)
+        check(not shows[first + 1] and True in shows[first + 2:],
+              f"{back!r}: the mode menu, then the choice again")
+        check(not any(any("fonction de pénalisation" in row for row in screen)
+                      for screen in run.screens), f"{back!r}: no objective asked")
+        run.cleanup()
+
+
 def test():
+    test_mode_choice_goes_back()
     test_search_list_and_reanalysis()
     test_escape_and_empty_result()
 
