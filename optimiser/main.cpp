@@ -2,10 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "optimiser/design/optimiser_commands.h"
 #include "optimiser/design/optimiser_menus.h"
 #include "toolkit/program_shell.h"
 
 int main(int argc, char** argv) {
   return toolkit::RunProgram(toolkit::Program::Optimiser, optimiser::MainMenu,
-                             std::vector<std::string>(argv + 1, argv + argc));
+                             std::vector<std::string>(argv + 1, argv + argc),
+                             optimiser::OptimiserCommands());
 }

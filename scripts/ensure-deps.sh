@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Makes sure the packages a command needs are present. "run" needs the
 # compiler, CMake and ncurses, libpng and libsixel (the convergence plot's
-# image file and terminal graphics) and console-setup-linux (whose public
-# domain console font Lat15-VGA8 becomes the plot's 8 x 8 font at build time);
+# image file and terminal graphics), console-setup-linux (whose public
+# domain console font Lat15-VGA8 becomes the plot's 8 x 8 font at build time),
+# and CLI11 and nlohmann-json (the command-line options and the JSON output;
+# both are headers only, needed to build);
 # "package" adds what builds the Debian package (dpkg-shlibdeps of dpkg-dev
 # and file, which CPack uses to find the libraries the programs need);
 # "test" adds GoogleTest, Google Benchmark, tmux and Python for the test
@@ -13,7 +15,8 @@
 # Installs what is missing when run as root; otherwise says what to install.
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libncurses-dev libpng-dev libsixel-dev console-setup-linux)
+packages=(g++ cmake make pkg-config libncurses-dev libpng-dev libsixel-dev console-setup-linux
+  libcli11-dev nlohmann-json3-dev)
 case "${1:-run}" in
   package) packages+=(dpkg-dev file) ;;
   test) packages+=(dpkg-dev file libgtest-dev libbenchmark-dev tmux python3 lintian man-db

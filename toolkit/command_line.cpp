@@ -1,6 +1,17 @@
-// The usage and version texts of the running program.
+// The usage and version texts of the running program, and the run of a command without the
+// screen.
 #include "toolkit/command_line.h"
 
+#include <algorithm>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/file_error.h"
+#include "platform/scripted_backend.h"
+#include "platform/stop_request.h"
 #include "toolkit/program_identity.h"
 
 namespace toolkit {
@@ -11,11 +22,11 @@ namespace {
 #define PROGRAM_VERSION "1.0.0"
 #endif
 
-constexpr int kStatusBadArguments = 2;
-
-void WriteUsage(std::ostream& out) {
+void WriteUsage(std::ostream& out, const CommandFace& face) {
   const std::string command = Texts().command;
-  out << "Usage : " << command << " [--help | --version]\n"
+  out << "Usage : " << command << " [--help | --version]";
+  if (!face.help.empty()) out << "\n        " << command << " COMMANDE [OPTIONS]";
+  out << "\n"
       << Texts().summary << "\n\n"
       << "Sans argument, " << command
       << " s'ouvre sur son écran de titre, dans un terminal d'au moins\n"
@@ -23,29 +34,98 @@ void WriteUsage(std::ostream& out) {
          "lu dans la copie installée avec le programme ; tout ce que le programme écrit va\n"
          "dans le dossier de travail.\n\n"
          "  --help     affiche cette aide\n"
-         "  --version  affiche la version\n\n"
-         "Manuel : man "
-      << command << "\n";
+         "  --version  affiche la version\n";
+  if (!face.help.empty()) out << "\n" << face.help;
+  out << "\nManuel : man " << command << "\n";
+}
+
+// The parser's own refusals, in French: the option and the value it names.
+std::string FrenchParseError(const CLI::ParseError& error) {
+  const std::string what = error.what();
+  const std::size_t colon = what.find(": ");
+  const std::string detail = colon == std::string::npos ? what : what.substr(colon + 2);
+  if (dynamic_cast<const CLI::ExtrasError*>(&error)) return "argument non reconnu : " + detail;
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&error))
+    return "valeur absente ou en trop pour l'option " + what.substr(0, what.find(':'));
+  if (dynamic_cast<const CLI::RequiresError*>(&error))
+    return "option donnée sans la commande qu'elle demande : " + what;
+  if (dynamic_cast<const CLI::ExcludesError*>(&error))
+    return "une seule commande à la fois : " + what;
+  return "ligne de commande refusée : " + what;
+}
+
+// A command writes on the screen model, never on the terminal: the pages and the runs it
+// calls are those of the screens. The model gets a backend that reads no key and shows
+// nothing.
+void UseHeadlessConsole() {
+  static std::istringstream no_keys;
+  static std::ostringstream unseen;
+  platform::Con().SetBackend(std::make_unique<platform::ScriptedBackend>(no_keys, unseen));
+}
+
+int RunCommand(const CommandFace& face, std::ostream& out, std::ostream& err, bool& ran) {
+  platform::CatchStopSignals();
+  UseHeadlessConsole();
+  const std::string command = Texts().command;
+  try {
+    const std::optional<int> status = face.run(out, err);
+    ran = status.has_value();
+    if (!ran) return kStatusDone;
+    out.flush();
+    if (platform::StopRequested()) {
+      err << command << " : interrompu\n";
+      return kStatusInterrupted;
+    }
+    return *status;
+  } catch (const UsageError& error) {
+    ran = true;
+    err << command << " : " << error.what() << "\n";
+  } catch (const platform::FileError& error) {
+    ran = true;
+    err << command << " : " << error.file() << " : " << platform::Utf8FromCp437(error.reason())
+        << "\n";
+  }
+  return kStatusUsage;
 }
 
 }  // namespace
 
 std::optional<int> AnswerArguments(const std::vector<std::string>& arguments, std::ostream& out,
-                                   std::ostream& err) {
+                                   std::ostream& err, const CommandFace& face) {
   if (arguments.empty()) return std::nullopt;
-  if (arguments.size() == 1 && arguments[0] == "--help") {
-    WriteUsage(out);
-    return 0;
+  CLI::App app;
+  app.set_help_flag();
+  bool help = false, version = false;
+  app.add_flag("--help", help);
+  app.add_flag("--version", version);
+  if (face.declare) face.declare(app);
+  // The parser takes the arguments last first.
+  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+  const std::string command = Texts().command;
+  try {
+    app.parse(reversed);
+  } catch (const CLI::ParseError& error) {
+    err << command << " : " << FrenchParseError(error) << "\n";
+    WriteUsage(err, face);
+    return kStatusUsage;
   }
-  if (arguments.size() == 1 && arguments[0] == "--version") {
-    out << Texts().command << " " << PROGRAM_VERSION << "\n";
-    return 0;
+  if ((help || version) && arguments.size() == 1) {
+    if (help)
+      WriteUsage(out, face);
+    else
+      out << command << " " << PROGRAM_VERSION << "\n";
+    return kStatusDone;
   }
-  err << Texts().command << " : argument";
+  if (!help && !version && face.run) {
+    bool ran = false;
+    const int status = RunCommand(face, out, err, ran);
+    if (ran) return status;
+  }
+  err << command << " : argument";
   for (const std::string& argument : arguments) err << " " << argument;
   err << " non reconnu\n";
-  WriteUsage(err);
-  return kStatusBadArguments;
+  WriteUsage(err, face);
+  return kStatusUsage;
 }
 
 }  // namespace toolkit

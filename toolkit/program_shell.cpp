@@ -15,10 +15,11 @@
 namespace toolkit {
 
 int RunProgram(Program program, const std::function<void()>& main_menu,
-               const std::vector<std::string>& arguments) {
+               const std::vector<std::string>& arguments, const CommandFace& face) {
   SetProgram(program);
-  if (std::optional<int> status = AnswerArguments(arguments, std::cout, std::cerr)) return *status;
   platform::UseInstalledData(Texts().command);
+  if (std::optional<int> status = AnswerArguments(arguments, std::cout, std::cerr, face))
+    return *status;
   return platform::RunOnConsole(Texts().command, [&] {
     ShowTitleScreen();
     platform::OpenPrinter();

@@ -84,6 +84,15 @@ inline constexpr FieldRule kReliability{[](double f) {
 inline constexpr FieldRule kViscosity{[](double v) { return v >= 0 && v <= 10000; },
                                       "La viscosité doit être entre 0 et 10000 cSt"};
 
+// The answers chosen by their number: steel type (through-hardened, case-hardened,
+// nitrided), tooth type (without or with adjustment), and the classes of the driving and
+// driven machines.
+inline constexpr FieldRule kSteelType{[](double t) { return t == 1 || t == 2 || t == 3; },
+                                      "Le type d'acier doit être 1, 2 ou 3"};
+inline constexpr FieldRule kToothType{[](double t) { return t == 1 || t == 2; },
+                                      "Le type de denture doit être 1 ou 2"};
+inline constexpr FieldRule kMachineClass{IsMachineClass, "Choix : 1, 2 ou 3"};
+
 // The optimiser's envelope of a design and the weights of its multi-objective score: a
 // negative weight would reward the fault it stands for.
 inline constexpr FieldRule kEnvelope{[](double v) { return v > 0 && v <= 1e5; },

@@ -8,6 +8,7 @@
 
 #include "gear/ui/mesh_drawing.h"
 #include "gear/ui/result_pages.h"
+#include "gear/ui/result_writers.h"
 #include "gear/ui/summary_page.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
@@ -65,19 +66,6 @@ void OpenPageWindow(std::string_view title) {
 
 // The page window: inside the frame, one cell from it.
 void EnterPageWindow() { platform::SetWindow(3, 3, 78, 23); }
-
-// The set's pages as a file receives them.
-void WritePages(ResultOutput& out, GearData& g, int resultSet) {
-  const toolkit::Program program = toolkit::CurrentProgram();
-  ShowInputData(out, OutputKind::File, g, program);
-  ShowWorkingGeometry(out, OutputKind::File, g, program);
-  if (resultSet == 2) {
-    ShowPowerData(out, OutputKind::File, g);
-    ShowFactors(out, OutputKind::File, g, program);
-    ShowAdmissible(out, OutputKind::File, g);
-  }
-  ShowSummary(out, OutputKind::File, g, resultSet);
-}
 
 void ShowOnScreen(GearData& g, int resultSet) {
   if (resultSet == 2) {
@@ -150,7 +138,7 @@ std::string WrittenFileLine(const std::string& file) {
 
 std::string PrintResults(GearData& g, int resultSet) {
   ResultOutput out = ResultOutput::File(kPrinterWorkFile);
-  WritePages(out, g, resultSet);
+  WriteResultPages(out, g, resultSet);
   out.Close();
   return platform::PrintedToText(platform::PrintTextFile(kPrinterWorkFile));
 }
@@ -250,7 +238,7 @@ void SaveResultsToFile(GearData& g, int resultSet) {
   if (!name) return;
   const std::string file = *name + (resultSet == 1 ? ".geo" : ".pui");
   ResultOutput out = ResultOutput::File(platform::Utf8FromCp437(file));
-  WritePages(out, g, resultSet);
+  WriteResultPages(out, g, resultSet);
   out.Close();
   toolkit::WriteAt(4, 6, WrittenFileLine(file));
   platform::GotoXY(4, 8);

@@ -5,56 +5,41 @@
 #include <string_view>
 
 #include "gear/calc/field_rules.h"
-#include "gear/calc/gear_tables.h"
+#include "gear/calc/material_limits.h"
 #include "gear/ui/entry_prompts.h"
 #include "platform/cp437.h"
 
 namespace gear {
 namespace {
 
-// Where each gear keeps its material, and the texts of its typed limits.
-struct GearMaterial {
-  double GearData::*index;
-  double GearData::*sigHlim;
-  double GearData::*sigFlim;
-  double GearData::*kHlim;
-  double GearData::*sigFE;
-  std::string_view pressure_label;  // UTF-8
-  std::string_view bending_label;   // UTF-8
+// The texts of each gear's typed limits (UTF-8).
+struct LimitTexts {
+  const GearMaterial& material;
+  std::string_view pressure_label;
+  std::string_view bending_label;
 };
 
-constexpr GearMaterial kGears[] = {
-    {&GearData::indicechlim1, &GearData::sigHlim1, &GearData::sigFlim1, &GearData::kHlim1,
-     &GearData::sigFE1, "Limite d'endurance à la pression (daN/mm2) (pignon): ",
+constexpr LimitTexts kGears[] = {
+    {kPinionMaterial, "Limite d'endurance à la pression (daN/mm2) (pignon): ",
      "Limite d'endurance à la rupture (pignon): "},
-    {&GearData::indicechlim2, &GearData::sigHlim2, &GearData::sigFlim2, &GearData::kHlim2,
-     &GearData::sigFE2, "Limite d'endurance à la pression (daN/mm2) (roue): ",
+    {kWheelMaterial, "Limite d'endurance à la pression (daN/mm2) (roue): ",
      "Limite d'endurance à la rupture (roue): "},
 };
 
-void TypedLimits(GearData& g, const GearMaterial& m) {
-  g.*m.sigHlim = AskNumber(platform::Cp437FromUtf8(m.pressure_label), kEnduranceLimit);
-  g.*m.sigFlim = AskNumber(platform::Cp437FromUtf8(m.bending_label), kEnduranceLimit);
-  const double ratio = g.*m.sigHlim / 61;
-  g.*m.kHlim = ratio * ratio;
-  g.*m.sigFE = 2.1 * g.*m.sigFlim;
-}
-
-void TableLimits(GearData& g, const GearMaterial& m) {
-  const auto& row = MaterialRow(g.*m.index);
-  g.*m.kHlim = row[0];
-  g.*m.sigFE = row[1];
-  g.*m.sigHlim = row[2];
+void TypedLimits(GearData& g, const LimitTexts& t) {
+  const double sigHlim = AskNumber(platform::Cp437FromUtf8(t.pressure_label), kEnduranceLimit);
+  const double sigFlim = AskNumber(platform::Cp437FromUtf8(t.bending_label), kEnduranceLimit);
+  GivenLimits(g, t.material, sigHlim, sigFlim);
 }
 
 }  // namespace
 
 void EnduranceLimits(GearData& g) {
-  for (const GearMaterial& m : kGears) {
-    if (g.*m.index == 0) {
-      TypedLimits(g, m);
+  for (const LimitTexts& t : kGears) {
+    if (g.*t.material.index == 0) {
+      TypedLimits(g, t);
     } else {
-      TableLimits(g, m);
+      TableLimits(g, t.material);
     }
   }
 }

@@ -26,8 +26,10 @@ void ResultOutput::WriteLine(std::string_view cp437) {
 }
 
 void ResultOutput::Close() {
-  if (file_) platform::WriteTextFile(*file_, platform::Utf8LinesFromCp437(text_));
+  if (file_ && !file_->empty()) platform::WriteTextFile(*file_, Utf8Text());
 }
+
+std::string ResultOutput::Utf8Text() const { return platform::Utf8LinesFromCp437(text_); }
 
 namespace {
 

@@ -20,6 +20,8 @@ class ResultOutput {
  public:
   static ResultOutput Console() { return ResultOutput(); }
   static ResultOutput File(std::string name) { return ResultOutput(std::move(name)); }
+  // The lines kept in memory, as a file would receive them; Close writes nothing.
+  static ResultOutput Memory() { return ResultOutput(std::string()); }
 
   bool ToConsole() const { return !file_; }
   // Code page 437 text, then a line end.
@@ -27,6 +29,8 @@ class ResultOutput {
   // Writes the file (an existing one of that name is replaced); nothing for the console.
   // Throws FileError.
   void Close();
+  // What a file would receive so far (UTF-8).
+  std::string Utf8Text() const;
 
  private:
   ResultOutput() = default;

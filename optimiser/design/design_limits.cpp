@@ -25,14 +25,17 @@ const char* limitText(Limit limit) {
   return kTexts[static_cast<int>(limit)];
 }
 
+// Shifts whose sum leaves no working pressure angle give no geometry to rate; they are
+// checked first so that such a design is refused whatever its other inputs.
 bool isRatable(const gear::GearData& g) {
   constexpr gear::CalcVariant kOptimiser = gear::CalcVariant::Optimiser;
-  return gear::CheckGeometryInput(g, kOptimiser).empty() &&
+  return gear::ShiftSumError(g, kOptimiser).empty() &&
+         gear::CheckGeometryInput(g, kOptimiser).empty() &&
          gear::RatingInputError(g, kOptimiser).empty();
 }
 
 bool isRatableCalculated(const gear::GearData& g) {
-  return gear::CheckCalculatedGeometryInput(g).empty() &&
+  return gear::HasWorkingAngle(g) && gear::CheckCalculatedGeometryInput(g).empty() &&
          gear::RatingInputError(g, gear::CalcVariant::Optimiser).empty();
 }
 

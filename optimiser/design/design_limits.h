@@ -17,7 +17,8 @@ namespace optimiser {
 // its limit.
 enum class Limit {
   FaceWidth,     // b > bmax
-  Unratable,     // inputs outside the range where the rating is defined
+  Unratable,     // inputs outside the range where the rating is defined, shifts without
+                 // a working pressure angle among them
   Diameter,      // dw1 > d1max
   Interference,  // theoretical interference in approach or recess
   ContactRatio,  // epsalpha < 1.2

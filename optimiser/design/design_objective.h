@@ -21,6 +21,8 @@ class DesignObjective : public GearObjective {
   void recordBest(int designMode) override;
 
   const ObjectiveSettings& settings() const { return settings_; }
+  // The objective of a run fixed without the dialogue (the power data are in the record).
+  void setSettings(const ObjectiveSettings& settings) { settings_ = settings; }
 
  private:
   ObjectiveSettings settings_;

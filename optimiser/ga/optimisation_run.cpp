@@ -69,13 +69,8 @@ bool runSetup(OptimiserState& s, RunRequest request) {
   return false;
 }
 
-void runOptimisation(OptimiserState& s, RunRequest request) {
-  s.gen = 0;
-  if (!runSetup(s, request)) return;
-
-  enterParameters(s);
-  if (s.objectiveKind == kGearObjective) s.gearObjective->chooseObjective(s.designMode);
-  // Written once both dialogues are done, so that leaving one with Escape keeps the file
+bool runGenerations(OptimiserState& s, const std::function<bool()>& stop) {
+  // Written once the run's dialogues are done, so that leaving one with Escape keeps the file
   // that matches the last run's statistics.
   saveParameters(s);
   initialPopulation(s);
@@ -83,6 +78,7 @@ void runOptimisation(OptimiserState& s, RunRequest request) {
   writeInitialReport(s);
 
   do {
+    if (stop && stop()) return false;
     ++s.gen;
     makeGeneration(s);
     computeStatistics(s, s.nextPopulation, s.popsize);
@@ -92,6 +88,16 @@ void runOptimisation(OptimiserState& s, RunRequest request) {
 
   // Saved before the end wait: a user who leaves the program there keeps the run's statistics.
   writeStatisticsFiles(s.statistics, s.maxgen);
+  return true;
+}
+
+void runOptimisation(OptimiserState& s, RunRequest request) {
+  s.gen = 0;
+  if (!runSetup(s, request)) return;
+
+  enterParameters(s);
+  if (s.objectiveKind == kGearObjective) s.gearObjective->chooseObjective(s.designMode);
+  runGenerations(s);
   if (s.nightRun)
     platform::ClearWindow();
   else

@@ -3,6 +3,8 @@
 // plot-only request, the convergence plot of the last run.
 #pragma once
 
+#include <functional>
+
 #include "optimiser/ga/optimiser_state.h"
 
 namespace optimiser {
@@ -17,5 +19,11 @@ void runOptimisation(OptimiserState& s, RunRequest request);
 // runs the plot, which only reads the last run's files, and returns false (the run ends
 // there).
 bool runSetup(OptimiserState& s, RunRequest request);
+
+// The run once its parameters and objective are fixed: maxgen.sga, the initial population
+// and the generations with their reports, then the statistics files. `stop` is asked between
+// two generations; when it says stop, the run ends there without the statistics files (the
+// files written so far are whole) and the result is false.
+bool runGenerations(OptimiserState& s, const std::function<bool()>& stop = {});
 
 }  // namespace optimiser

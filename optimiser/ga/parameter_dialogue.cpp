@@ -129,6 +129,29 @@ void askSeed(RandomGenerator& random, bool useDefaults) {
   random.seedRandom(seed);
 }
 
+std::optional<std::string> parameterError(const RunParameters& p) {
+  if (p.popsize < 1 || p.popsize > kMaxPopulation) return "La taille doit être un entier de 1 à 80";
+  if (p.maxgen < 1 || p.maxgen > kMaxGenerations)
+    return "Le nombre de générations doit être un entier de 1 à 70";
+  if (!(p.pcross >= 0 && p.pcross <= 1) || !(p.pmutation >= 0 && p.pmutation <= 1))
+    return "La probabilité doit être entre 0 et 1";
+  if (!(p.seed > 0 && p.seed < 1)) return "Le nombre doit être strictement entre 0 et 1";
+  return std::nullopt;
+}
+
+void setParameters(OptimiserState& s, const RunParameters& p) {
+  s.nightRun = false;
+  s.popsize = p.popsize;
+  s.lchrom = requiredChromosomeLength(s.designMode);
+  s.maxgen = p.maxgen;
+  s.pcross = p.pcross;
+  s.pmutation = p.pmutation;
+  s.useDefaults = p.pcross == kDefaultCross && p.pmutation == kDefaultMutation;
+  s.random.seedRandom(p.seed);
+  s.nbremutation = 0;
+  s.nbrecroise = 0;
+}
+
 void saveParameters(const OptimiserState& s) {
   platform::WriteTextFile(kMaxgenFile, std::to_string(s.maxgen));
 }

@@ -1,0 +1,272 @@
+// kovaren's command line: options, the search and the run from the files, and their output.
+#include "optimiser/design/optimiser_commands.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "gear/calc/field_rules.h"
+#include "gear/calc/gear_data.h"
+#include "gear/calc/gear_tables.h"
+#include "gear/calc/input_overrides.h"
+#include "optimiser/design/design_decoding.h"
+#include "optimiser/design/design_objective.h"
+#include "optimiser/design/design_search.h"
+#include "optimiser/design/optimiser_tables.h"
+#include "optimiser/design/run_inputs.h"
+#include "optimiser/design/run_name.h"
+#include "optimiser/design/search_listing.h"
+#include "optimiser/design/search_writers.h"
+#include "optimiser/ga/convergence_chart.h"
+#include "optimiser/ga/optimisation_run.h"
+#include "optimiser/ga/parameter_dialogue.h"
+#include "platform/number_format.h"
+#include "platform/number_reader.h"
+#include "platform/stop_request.h"
+
+namespace optimiser {
+namespace {
+
+using toolkit::UsageError;
+
+constexpr const char* kHelp =
+    "Commandes (sans écran), MODE étant 1, 2 ou 3 (entraxe variable, entraxe imposé,\n"
+    "entraxe variable avec choix du matériau) :\n"
+    "  --recherche MODE      recherche exacte classée avec pui2.don (pui3.don en mode 3),\n"
+    "                        choix.obj et les tables ; écrit aussi optimum.txt\n"
+    "                          kovaren --recherche 1 --rangs 5\n"
+    "  --ag MODE             une course de l'algorithme génétique, qui écrit les mêmes\n"
+    "                        fichiers qu'une course à l'écran et le tracé convergence.png\n"
+    "                          kovaren --ag 1 --objectif p --population 40 --generations 30\n"
+    "  --objectif o|p        fonction multiobjectif (o, par défaut) ou de pénalisation (p)\n"
+    "                          kovaren --recherche 2 --objectif p\n"
+    "  --poids a,b,c         les trois coefficients de pondération (sinon ceux de choix.obj)\n"
+    "                          kovaren --recherche 1 --poids 1,2,0.5\n"
+    "  --rangs N             nombre de conceptions classées écrites (1 à 20, 20 par défaut)\n"
+    "                          kovaren --recherche 1 --rangs 3\n"
+    "  --format texte|csv|json  forme de la liste de --recherche (texte par défaut)\n"
+    "                          kovaren --recherche 1 --format csv > classement.csv\n"
+    "  --population N        taille de la population de --ag (1 à 80, 30 par défaut)\n"
+    "                          kovaren --ag 3 --population 80\n"
+    "  --generations N       nombre de générations de --ag (1 à 70, 30 par défaut)\n"
+    "                          kovaren --ag 1 --generations 70\n"
+    "  --croisement p        probabilité de croisement (0.6 par défaut)\n"
+    "                          kovaren --ag 1 --croisement 0.8\n"
+    "  --mutation p          probabilité de mutation (0.0333 par défaut)\n"
+    "                          kovaren --ag 1 --mutation 0.01\n"
+    "  --graine s            nombre entre 0 et 1 qui fixe le tirage (0.5 par défaut)\n"
+    "                          kovaren --ag 1 --graine 0.25\n"
+    "  --donnee NOM=VALEUR   remplace une donnée de pui2.don ou pui3.don pour cette fois\n"
+    "                        (bmax, d1max, Ptrans, Csecu, u, ...), ou typeacier (1),\n"
+    "                        typedenture (1), menante (1), menee (1) ; répétable\n"
+    "                          kovaren --recherche 1 --donnee Ptrans=20\n"
+    "  --fils N              fils de calcul de la recherche (par défaut : tous les coeurs)\n"
+    "                          kovaren --recherche 1 --fils 2\n"
+    "  --silencieux          pas de ligne d'avancement sur la sortie d'erreur\n"
+    "                          kovaren --recherche 1 --silencieux\n"
+    "Statut : 0 fait, 1 aucune conception admissible, 2 erreur d'usage ou de données,\n"
+    "130 interrompu (Ctrl-C ou SIGTERM).\n";
+
+struct Options {
+  std::string recherche, ag;
+  std::string objectif = "o";
+  std::string poids, rangs = "20", format = "texte";
+  std::string population = "30", generations = "30";
+  std::string croisement = "0.6", mutation = "0.0333", graine = "0.5";
+  std::string fils;
+  std::vector<std::string> donnees;
+  bool silencieux = false;
+};
+
+double NumberOf(const std::string& option, const std::string& text) {
+  double value = 0;
+  if (!platform::ParseNumberToken(text, value))
+    throw UsageError(option + " " + text + " : la valeur n'est pas un nombre");
+  return value;
+}
+
+int WholeOf(const std::string& option, const std::string& text, int low, int high) {
+  const double value = NumberOf(option, text);
+  if (value != static_cast<int>(value) || value < low || value > high)
+    throw UsageError(option + " " + text + " : un entier de " + std::to_string(low) + " à " +
+                     std::to_string(high) + " est attendu");
+  return static_cast<int>(value);
+}
+
+// The progress line goes to standard error only when a person watches it there.
+bool ShowProgress(const Options& o) { return !o.silencieux && isatty(STDERR_FILENO) == 1; }
+
+// The mode, the objective and the run's inputs: the tables, the weights and the power data,
+// with the values given by name.
+struct RunSetUp {
+  int mode = 0;
+  ObjectiveSettings objective;
+};
+
+RunSetUp SetUp(const Options& o, const std::string& option, const std::string& mode) {
+  RunSetUp r;
+  r.mode = WholeOf(option, mode, 1, 3);
+  if (o.objectif != "o" && o.objectif != "p")
+    throw UsageError("--objectif " + o.objectif + " : o (multiobjectif) ou p (pénalisation)");
+  r.objective.scoreKind = o.objectif[0];
+  gear::InputOverrides overrides;
+  for (const std::string& donnee : o.donnees)
+    if (auto error = overrides.Add(donnee, gear::kOptimiserNames)) throw UsageError(*error);
+  gear::LoadMaterialTable();
+  LoadOptimiserTables();
+  gear::LoadMachineTable();
+  if (auto error = loadRunInputs(gear::Gear(), r.mode, r.objective, overrides))
+    throw UsageError("données refusées : " + *error);
+  if (!o.poids.empty()) {
+    if (r.objective.scoreKind != 'o')
+      throw UsageError("--poids " + o.poids + " : les poids ne vont qu'avec --objectif o");
+    double* const weights[] = {&r.objective.w1, &r.objective.w2, &r.objective.w3};
+    std::string rest = o.poids;
+    for (int i = 0; i < 3; ++i) {
+      const std::size_t comma = rest.find(',');
+      if ((i < 2) == (comma == std::string::npos))
+        throw UsageError("--poids " + o.poids + " : trois nombres séparés par des virgules");
+      const double w = NumberOf("--poids", rest.substr(0, comma));
+      if (!gear::kWeight.accepts(w))
+        throw UsageError("--poids " + o.poids + " : " + std::string(gear::kWeight.message));
+      *weights[i] = w;
+      rest = comma == std::string::npos ? "" : rest.substr(comma + 1);
+    }
+  }
+  return r;
+}
+
+int Threads(const Options& o) {
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  return o.fils.empty() ? cores : WholeOf("--fils", o.fils, 1, 256);
+}
+
+int RunSearch(const Options& o, std::ostream& out, std::ostream& err) {
+  if (o.format != "texte" && o.format != "csv" && o.format != "json")
+    throw UsageError("--format " + o.format + " : format inconnu (texte, csv ou json)");
+  const int ranks = WholeOf("--rangs", o.rangs, 1, kRankedCount);
+  const RunSetUp r = SetUp(o, "--recherche", o.recherche);
+  SearchInput input;
+  input.start = gear::Gear();
+  input.objective = r.objective;
+  input.tables = Tables();
+  input.materials = gear::Materials();
+  input.space = fullSearchSpace(r.mode);
+
+  const auto start = std::chrono::steady_clock::now();
+  DesignSearch search(input, Threads(o));
+  const bool progress = ShowProgress(o);
+  while (!search.waitFor(std::chrono::milliseconds(250))) {
+    if (platform::StopRequested()) search.stop();
+    if (progress)
+      err << "\r" << platform::FormatFixed(100.0 * search.examined() / search.total(), 5, 1) << " %"
+          << std::flush;
+  }
+  if (progress) err << "\r" << std::string(8, ' ') << "\r" << std::flush;
+  const SearchResult result = search.result();
+  // A search stopped by a signal leaves optimum.txt as it was.
+  if (platform::StopRequested()) return toolkit::kStatusInterrupted;
+  writeOptimumFile(result, r.mode, r.objective.scoreKind);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double required = input.start.Csecu * input.start.Ptrans;
+  if (result.best.empty()) {
+    err << rankedDesignsText(result, ranks, r.mode, r.objective.scoreKind, seconds, required);
+    return toolkit::kStatusNoDesign;
+  }
+  if (o.format == "csv")
+    out << rankedDesignsCsv(result, ranks, r.mode);
+  else if (o.format == "json")
+    out << rankedDesignsJson(result, ranks, r.mode);
+  else
+    out << rankedDesignsText(result, ranks, r.mode, r.objective.scoreKind, seconds, required);
+  return toolkit::kStatusDone;
+}
+
+// The best individual of each generation, then the run's best decoded as a design.
+void PrintRun(const OptimiserState& s, int mode, std::ostream& out) {
+  int best = 1;
+  for (int gen = 1; gen <= s.maxgen; ++gen) {
+    out << "génération " << platform::FormatFixed(gen, 2, 0) << "  meilleur "
+        << platform::FormatExponent(s.statistics.maxTable[gen]) << "  moyenne "
+        << platform::FormatExponent(s.statistics.moyTable[gen]) << "  "
+        << s.statistics.bestStrings[gen].substr(3) << "\n";
+    if (s.statistics.maxTable[gen] > s.statistics.maxTable[best]) best = gen;
+  }
+  gear::GearData g = gear::Gear();
+  g.designMode = static_cast<std::uint8_t>(mode);
+  decodeDesign(g, s.statistics.bestStrings[best].substr(3), Tables());
+  out << "meilleur de la course : génération " << best << ", score "
+      << platform::FormatExponent(s.statistics.maxTable[best]) << "\n"
+      << "  Z1=" << g.Z1 << " Z2=" << g.Z2 << " x1=" << g.x1 << " x2=" << g.x2 << " mno=" << g.mno
+      << " K=" << g.K << "\n";
+}
+
+int RunGenetic(const Options& o, std::ostream& out, std::ostream& err) {
+  RunParameters p;
+  p.popsize = WholeOf("--population", o.population, 1, 80);
+  p.maxgen = WholeOf("--generations", o.generations, 1, 70);
+  p.pcross = NumberOf("--croisement", o.croisement);
+  p.pmutation = NumberOf("--mutation", o.mutation);
+  p.seed = NumberOf("--graine", o.graine);
+  if (auto error = parameterError(p)) throw UsageError(*error);
+  const int mode = WholeOf("--ag", o.ag, 1, 3);
+  static DesignObjective objective;
+  OptimiserState s;
+  s.gearObjective = &objective;
+  s.designMode = mode;
+  gear::Gear().designMode = static_cast<std::uint8_t>(mode);
+  runSetup(s, RunRequest::GearRun);
+  const RunSetUp r = SetUp(o, "--ag", o.ag);
+  objective.setSettings(r.objective);
+  setParameters(s, p);
+  const bool progress = ShowProgress(o);
+  const bool done = runGenerations(s, [&] {
+    if (progress) err << "\rgénération " << s.gen << "/" << s.maxgen << std::flush;
+    return platform::StopRequested();
+  });
+  if (progress) err << "\r" << std::string(20, ' ') << "\r" << std::flush;
+  if (!done) return toolkit::kStatusInterrupted;
+  saveConvergenceChart(s.statistics, s.maxgen, lastRunName(s, r.objective.scoreKind));
+  PrintRun(s, mode, out);
+  return toolkit::kStatusDone;
+}
+
+}  // namespace
+
+toolkit::CommandFace OptimiserCommands() {
+  auto o = std::make_shared<Options>();
+  toolkit::CommandFace face;
+  face.help = kHelp;
+  face.declare = [o](CLI::App& app) {
+    CLI::Option* search = app.add_option("--recherche", o->recherche);
+    app.add_option("--ag", o->ag)->excludes(search);
+    app.add_option("--objectif", o->objectif);
+    app.add_option("--poids", o->poids);
+    app.add_option("--rangs", o->rangs);
+    app.add_option("--format", o->format);
+    app.add_option("--population", o->population);
+    app.add_option("--generations", o->generations);
+    app.add_option("--croisement", o->croisement);
+    app.add_option("--mutation", o->mutation);
+    app.add_option("--graine", o->graine);
+    app.add_option("--fils", o->fils);
+    app.add_option("--donnee", o->donnees)->allow_extra_args(false);
+    app.add_flag("--silencieux", o->silencieux);
+  };
+  // Without --recherche or --ag the other options alone are refused as unknown arguments.
+  face.run = [o](std::ostream& out, std::ostream& err) -> std::optional<int> {
+    if (!o->recherche.empty()) return RunSearch(*o, out, err);
+    if (!o->ag.empty()) return RunGenetic(*o, out, err);
+    return std::nullopt;
+  };
+  return face;
+}
+
+}  // namespace optimiser

@@ -1,0 +1,31 @@
+// The inputs of a gear run or a search from the files, without a dialogue.
+#include "optimiser/design/run_inputs.h"
+
+#include "gear/calc/field_rules.h"
+#include "gear/calc/gear_tables.h"
+#include "optimiser/design/objective_dialogue.h"
+
+namespace optimiser {
+
+std::optional<std::string> loadRunInputs(gear::GearData& g, int designMode,
+                                         ObjectiveSettings& objective,
+                                         const gear::InputOverrides& overrides) {
+  if (IsMultiObjective(objective.scoreKind)) LoadWeights(objective);
+  LoadPowerData(g, designMode);
+  overrides.ApplyTo(g);
+  g.designMode = static_cast<std::uint8_t>(designMode);
+  g.RunMode = '2';
+  // The material-choice mode reads its two rows directly: there is no index 0 there.
+  if (designMode == 3)
+    for (double index : {g.indicechlim1, g.indicechlim2})
+      if (!gear::kTableRow.accepts(index)) return std::string(gear::kTableRow.message);
+  // The dialogue asks visc40 only when visc50 is 0, and keeps 0 for it otherwise.
+  if (g.visc50 != 0) g.visc40 = 0;
+  const gear::ChoiceAnswers choices = overrides.Choices();
+  g.typeacier = choices.typeacier;
+  g.typedenture = choices.typedenture;
+  g.Ka = gear::ApplicationFactor(choices.menante, choices.menee);
+  return std::nullopt;
+}
+
+}  // namespace optimiser
