@@ -120,7 +120,16 @@ void MenuKey(platform::Key key, std::uint8_t& choice, bool& done, std::uint8_t c
   }
 }
 
-void BarMenu(const MenuRecord& menu, std::uint8_t& choice) {
+namespace {
+
+// The key that leaves a menu without a choice, for the menus that allow it.
+bool IsBackKey(platform::Key key) {
+  if (key.extended) return key.code == platform::scan::kF10;
+  return key.code == platform::keycode::kEscape || key.code == '0';
+}
+
+// The menu drawn and run; with back keys, false when one of them leaves it.
+bool RunBarMenu(const MenuRecord& menu, std::uint8_t& choice, bool backKeys) {
   Layout layout = ComputeLayout(menu.count);
   if (choice < 1 || choice > menu.count) choice = 1;
   const std::vector<std::string_view> title_rows =
@@ -141,10 +150,16 @@ void BarMenu(const MenuRecord& menu, std::uint8_t& choice) {
   for (int i = 1; i <= menu.count; ++i)
     WriteAt(layout.item_column, layout.Row(i), menu.items[i - 1]);
   Mark(menu, layout, choice);
-  bool done = false;
+  bool done = false, chosen = true;
   while (!done) {
     std::uint8_t before = choice;
-    MenuKey(platform::ReadKey(), choice, done, menu.count);
+    const platform::Key key = platform::ReadKey();
+    if (backKeys && IsBackKey(key)) {
+      done = true;
+      chosen = false;
+      break;
+    }
+    MenuKey(key, choice, done, menu.count);
     if (choice != before) {
       ShowPlain(menu, layout, before, kText);
       Mark(menu, layout, choice);
@@ -158,8 +173,17 @@ void BarMenu(const MenuRecord& menu, std::uint8_t& choice) {
     platform::GotoXY(1, WindowHeight());
     platform::ClearToEndOfLine();
   }
-  ShowPlain(menu, layout, choice, kTitle);
+  if (chosen) ShowPlain(menu, layout, choice, kTitle);
   UsePalette(kText);
+  return chosen;
+}
+
+}  // namespace
+
+void BarMenu(const MenuRecord& menu, std::uint8_t& choice) { RunBarMenu(menu, choice, false); }
+
+bool BarMenuOrBack(const MenuRecord& menu, std::uint8_t& choice) {
+  return RunBarMenu(menu, choice, true);
 }
 
 void MenuScreenBackground() {

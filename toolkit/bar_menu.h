@@ -26,6 +26,10 @@ void MenuKey(platform::Key key, std::uint8_t& choice, bool& done, std::uint8_t c
 // Draws the menu in the active window and returns when an item is chosen.
 void BarMenu(const MenuRecord& menu, std::uint8_t& choice);
 
+// The same for a menu without an item to go back: Escape, F10 and 0 leave it, and it
+// returns false; true when an item is chosen.
+bool BarMenuOrBack(const MenuRecord& menu, std::uint8_t& choice);
+
 // First step of every menu screen: whole screen, palette, clear, banner.
 void MenuScreenBackground();
 // Left panel window with its titled frame.

@@ -16,6 +16,9 @@ using platform::GraphicsScreen;
 
 constexpr std::uint8_t kBlack = 0, kBlue = 1, kRed = 4, kGrey = 7, kWhite = 15;
 constexpr int kGlyph = 8;
+// Texts a row of the 25-row text screen apart (480 / 25 pixels), so that a terminal that shows
+// the page in braille gives each its own row.
+constexpr double kTitleRow = 19.2;
 
 int Pixel(double v) { return static_cast<int>(std::lround(v)); }
 
@@ -119,18 +122,18 @@ FrontLayout layOutFront(const FrontResult& front, double ptrans) {
 std::vector<std::string> frontChartTitle(const SearchInput& in) {
   const gear::GearData& g = in.start;
   const int mode = g.designMode;
-  std::string materials = mode == 3
-                              ? "matériaux " + Number(g.indicechlim1, 0) + "/" +
-                                    Number(g.indicechlim2, 0) + " (pignon/roue)"
-                              : "matériaux " + std::to_string(in.space.material.first) + " à " +
-                                    std::to_string(in.space.material.last) + " de mat_opt.don";
+  const std::string materials =
+      mode == 3 ? "matériaux " + Number(g.indicechlim1, 0) + " (pignon) et " +
+                      Number(g.indicechlim2, 0) + " (roue)"
+                : "matériaux " + std::to_string(in.space.material.first) + " à " +
+                      std::to_string(in.space.material.last) + " de mat_opt.don";
   return {"Compromis volume - puissance : mode " + std::to_string(mode) + ", " +
               kDesignModeTexts[mode - 1],
-          materials + "  u = " + Number(g.u, 4) + "  α = " + Number(g.alpha, 4) +
-              "°  β = " + Number(g.beta, 4) + "°  N1 = " + Number(g.N1, 2),
-          "Csecu = " + Number(g.Csecu, 4) + "  limites : b ≤ " + Number(g.bmax, 2) + " mm, dw1 ≤ " +
-              Number(g.d1max, 2) + " mm, εα ≥ 1.2,",
-          "sans interférence ni dépouille, saillie assez épaisse"};
+          materials + ", Csecu = " + Number(g.Csecu, 4),
+          "u = " + Number(g.u, 4) + "  α = " + Number(g.alpha, 4) + "°  β = " + Number(g.beta, 4) +
+              "°  N1 = " + Number(g.N1, 2) + " tr/min  b ≤ " + Number(g.bmax, 2) + " mm  dw1 ≤ " +
+              Number(g.d1max, 2) + " mm",
+          "εα ≥ 1.2, sans interférence ni dépouille, épaisseur en tête suffisante"};
 }
 
 std::string frontChartLegend(const FrontResult& front, double ptrans) {
@@ -151,8 +154,8 @@ void drawFrontChart(GraphicsScreen& screen, const FrontResult& front, const Sear
   screen.SetColour(kBlack);
   const std::vector<std::string> title = frontChartTitle(in);
   for (std::size_t i = 0; i < title.size(); ++i)
-    Write(screen, (GraphicsScreen::kWidth - TextWidth(title[i])) / 2, 4 + 12 * static_cast<int>(i),
-          title[i]);
+    Write(screen, (GraphicsScreen::kWidth - TextWidth(title[i])) / 2,
+          static_cast<int>(std::lround(kTitleRow * static_cast<double>(i))) + 2, title[i]);
 
   const FrontLayout l = layOutFront(front, ptrans);
   constexpr int left = FrontLayout::kLeft, right = FrontLayout::kRight;
@@ -178,7 +181,7 @@ void drawFrontChart(GraphicsScreen& screen, const FrontResult& front, const Sear
   screen.Line(left, bottom, right, bottom);
   screen.Line(left, top, left, bottom);
   screen.Line(right, top, right, bottom);
-  Write(screen, 8, top - 12, "Vol1 (cm3)");
+  Write(screen, 8, top - 18, "Vol1 (cm3)");
   const std::string xName = "Puissance transmissible P = min(PadmH, PadmF) / Csecu (kW)";
   Write(screen, (left + right - TextWidth(xName)) / 2, bottom + 22, xName);
 

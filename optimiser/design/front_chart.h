@@ -19,7 +19,7 @@ struct FrontTick {
 
 // Where the chart puts things: the plot area, the numbered ticks and each point's pixel.
 struct FrontLayout {
-  static constexpr int kLeft = 96, kRight = 616, kTop = 64, kBottom = 400;
+  static constexpr int kLeft = 96, kRight = 616, kTop = 100, kBottom = 400;
   double pMin = 1, pMax = 10, vMin = 1, vMax = 10;  // the axes' ends: kW and cm³
   std::vector<FrontTick> capacityTicks, volumeTicks;
   double x(double capacity) const;   // pixel of a capacity in kW
@@ -30,7 +30,7 @@ struct FrontLayout {
 // the largest; the capacity axis holds Ptrans too.
 FrontLayout layOutFront(const FrontResult& front, double ptrans);
 
-// The title's three lines (UTF-8), each at most 80 characters: the page's width in the font.
+// The title's four lines (UTF-8), each at most 80 characters: the page's width in the font.
 std::vector<std::string> frontChartTitle(const SearchInput& input);
 
 // The legend under the plot (UTF-8).

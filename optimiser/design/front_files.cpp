@@ -12,8 +12,9 @@
 namespace optimiser {
 namespace {
 
-// The shortest text that reads back as the same double.
+// The shortest text that reads back as the same double; a zero without its sign.
 std::string Exact(double v) {
+  if (v == 0) v = 0;
   char buffer[32];
   const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, v);
   return error == std::errc() ? std::string(buffer, end) : std::string("nan");

@@ -57,7 +57,7 @@ void writeFrontSvg(std::ostream& out, const FrontResult& front, const SearchInpu
          "viewBox=\"0 0 640 480\" font-family=\"sans-serif\">\n"
          "<rect width=\"640\" height=\"480\" fill=\"#ffffff\"/>\n";
   const std::vector<std::string> title = frontChartTitle(input);
-  for (std::size_t i = 0; i < title.size(); ++i) Text(out, 320, 14 + 12.0 * i, title[i]);
+  for (std::size_t i = 0; i < title.size(); ++i) Text(out, 320, 14 + 19.2 * i, title[i]);
   for (const FrontTick& t : l.volumeTicks) {
     Line(out, left, t.at, right, t.at, "#aaaaaa");
     Line(out, left - 4, t.at, left, t.at, "#000000");
@@ -70,7 +70,7 @@ void writeFrontSvg(std::ostream& out, const FrontResult& front, const SearchInpu
   }
   out << "<rect x=\"" << left << "\" y=\"" << top << "\" width=\"" << right - left << "\" height=\""
       << bottom - top << "\" fill=\"none\" stroke=\"#000000\"/>\n";
-  Text(out, 8, top - 6, "Vol1 (cm³)", "start");
+  Text(out, 8, top - 8, "Vol1 (cm³)", "start");
   Text(out, (left + right) / 2.0, bottom + 32,
        "Puissance transmissible P = min(PadmH, PadmF) / Csecu (kW)");
   std::string path;

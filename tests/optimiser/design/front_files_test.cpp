@@ -95,6 +95,14 @@ TEST(FrontFiles, CsvGivesEveryValueBack) {
   }
   EXPECT_EQ(Split(lines[1], ',')[6], "0.3");  // the shortest exact text, point as separator
 
+  // Mode 2 gives the wheel -x1: an unshifted pair has x2 = -0, which reads as 0.
+  FrontResult unshifted;
+  unshifted.points = {f.front.points[0]};
+  unshifted.points[0].x2 = -0.0;
+  std::ostringstream zero;
+  writeFrontCsv(zero, unshifted, f.input);
+  EXPECT_EQ(Split(Split(zero.str(), '\n')[1], ',')[7], "0");
+
   FrontResult none;
   SearchInput mode3 = f.input;
   mode3.start.designMode = 3;
@@ -145,7 +153,7 @@ TEST(FrontChart, LogarithmicScales) {
   EXPECT_NEAR(l.x(10), 96 + 520 * 0.41140, 0.01);
   EXPECT_DOUBLE_EQ(l.y(1e6), FrontLayout::kTop);
   // 100 cm³ halfway up the two decades.
-  EXPECT_NEAR(l.y(1e5), 400 - 336 / 2.0, 1e-9);
+  EXPECT_NEAR(l.y(1e5), 400 - 300 / 2.0, 1e-9);
   // A Ptrans beyond the front stretches the capacity axis to show it.
   EXPECT_EQ(layOutFront(f.front, 300).pMax, 500);
   EXPECT_EQ(layOutFront(f.front, 0.7).pMin, 0.5);
