@@ -12,7 +12,7 @@ using platform::FormatFixed;
 
 std::string frontHeader() {
   return platform::Cp437FromUtf8(
-      "rang  P kW Vol1cm3    aw Z1  Z2   x1    x2  mno  mat  K     b   dw1 PadmH PadmF");
+      "rang  P kW Vol1cm3    aw Z1  Z2   x1    x2  mno   mat  K     b   dw1 PadmH PadmF");
 }
 
 std::string frontLine(int rank, const FrontDesign& d, int designMode, bool carriesPtrans) {
@@ -22,7 +22,7 @@ std::string frontLine(int rank, const FrontDesign& d, int designMode, bool carri
           FormatFixed(d.aw, 6, 1) + FormatFixed(d.Z1, 3, 0) + FormatFixed(d.Z2, 4, 0) +
           FormatFixed(d.x1, 5, 2) + FormatFixed(d.x2, 6, 2) + FormatFixed(d.mno, 5, 2);
   const std::string material = frontMaterial(d, designMode);
-  line += std::string(material.size() < 5 ? 5 - material.size() : 1, ' ') + material;
+  line += std::string(material.size() < 6 ? 6 - material.size() : 1, ' ') + material;
   line += FormatFixed(d.K, 3, 0) + FormatFixed(d.b, 6, 1) + FormatFixed(d.dw1, 6, 1) +
           FormatFixed(d.PadmH, 6, 0) + FormatFixed(d.PadmF, 6, 0);
   return line;

@@ -19,7 +19,7 @@ LEAVE = "0" "00\r"  # mode, optimisation and main menus, end screen
 POWER = "\r" * 14 + "2\r1\r\r1\r2\r" + "o\r"  # the delivered values, steel 2, tooth 1, machines
 # The result pages on screen: the admissible powers' page, then back.
 REANALYSIS = "\r" + DOWN * 3 + "\r" + "\r" + "0" "0"
-HEADER = "rang  P kW Vol1cm3    aw Z1  Z2   x1    x2  mno  mat  K     b   dw1 PadmH PadmF"
+HEADER = "rang  P kW Vol1cm3    aw Z1  Z2   x1    x2  mno   mat  K     b   dw1 PadmH PadmF"
 CSV_HEADER = ["rang", "P (kW)", "Vol1 (mm3)", "aw (mm)", "Z1", "Z2", "x1", "x2", "mno (mm)",
               "mat", "K", "b (mm)", "dw1 (mm)", "PadmH (kW)", "PadmF (kW)"]
 LINE = re.compile(r"([ ►]) *(\d+) +(\d+\.\d) +(\d+\.\d) +(\d+\.\d) +(\d+) +(\d+) +(-?\d\.\d\d) +"

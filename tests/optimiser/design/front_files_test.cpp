@@ -7,7 +7,9 @@
 
 #include "optimiser/design/design_front.h"
 #include "optimiser/design/front_chart.h"
+#include "optimiser/design/front_listing.h"
 #include "platform/cp437.h"
+#include "platform/number_format.h"
 #include "support/temp_dir.h"
 
 namespace optimiser {
@@ -131,6 +133,25 @@ TEST(FrontFiles, TextNamesTheInputsCountsAndStatus) {
   EXPECT_NE(stopped.str().find("arrêtée par Echap à 50.0 %"), std::string::npos);
   EXPECT_NE(stopped.str().find("Aucune conception du front ne porte Ptrans = 100 kW"),
             std::string::npos);
+}
+
+// Every line as wide as the column names, within the 80 columns of the screen, in both forms
+// of the material; the marked one keeps its rank.
+TEST(FrontFiles, ListLinesFitUnderTheirColumns) {
+  const Fixture f;
+  const std::string header = frontHeader();
+  EXPECT_EQ(header.size(), 80u);
+  for (int mode : {2, 3}) {
+    for (std::size_t i = 0; i < f.front.points.size(); ++i) {
+      SCOPED_TRACE(mode * 10 + i);
+      const std::string line = frontLine(120 + i, f.front.points[i], mode, i == 1);
+      EXPECT_EQ(line.size(), header.size()) << line;
+      EXPECT_EQ(line.substr(0, 4), std::string(i == 1 ? "\x10" : " ") + std::to_string(120 + i));
+      // The last column, PadmF, ends under its name.
+      EXPECT_EQ(line.substr(74), platform::FormatFixed(f.front.points[i].PadmF, 6, 0));
+      EXPECT_EQ(line.substr(47, 6), mode == 3 ? " 23/16" : "     5");
+    }
+  }
 }
 
 // Capacities 3.3 to 70 kW: the axis from 2 to 100; volumes 12.5 to 900 cm³: from 10 to 1000.
