@@ -1,6 +1,8 @@
 // The front's list on screen.
 #include "optimiser/design/front_listing.h"
 
+#include <cmath>
+
 #include "optimiser/design/front_title.h"
 #include "optimiser/design/search_listing.h"
 #include "platform/cp437.h"
@@ -9,6 +11,13 @@
 namespace optimiser {
 
 using platform::FormatFixed;
+
+namespace {
+
+// An admissible power in six columns: a decimal while it leaves a blank before it.
+std::string Power(double kW) { return FormatFixed(kW, 6, std::fabs(kW) < 999.95 ? 1 : 0); }
+
+}  // namespace
 
 std::string frontHeader() {
   return platform::Cp437FromUtf8(
@@ -24,7 +33,7 @@ std::string frontLine(int rank, const FrontDesign& d, int designMode, bool carri
   const std::string material = frontMaterial(d, designMode);
   line += std::string(material.size() < 6 ? 6 - material.size() : 1, ' ') + material;
   line += FormatFixed(d.K, 3, 0) + FormatFixed(d.b, 6, 1) + FormatFixed(d.dw1, 6, 1) +
-          FormatFixed(d.PadmH, 6, 0) + FormatFixed(d.PadmF, 6, 0);
+          Power(d.PadmH) + Power(d.PadmF);
   return line;
 }
 
@@ -34,8 +43,9 @@ std::vector<std::string> frontSummary(const FrontResult& front, const SearchInpu
     lines.push_back(platform::Cp437FromUtf8(utf8));
   };
   add("Conceptions examinées : " + groupedCount(front.examined) + " en " +
-      FormatFixed(front.seconds, 1, 1) + " s ; dans les limites : " + groupedCount(front.feasible) +
-      " ; front : " + std::to_string(front.points.size()) + " conceptions");
+      FormatFixed(front.seconds, 1, 1) + " s");
+  add("Dans les limites (la puissance mise à part) : " + groupedCount(front.feasible) +
+      " ; sur le front : " + std::to_string(front.points.size()));
   if (front.stopped) add("Recherche " + frontStatus(front, designCount(input.space)));
   const double ptrans = input.start.Ptrans;
   if (const FrontDesign* d = smallestCarrying(front, ptrans)) {

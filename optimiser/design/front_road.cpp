@@ -51,8 +51,8 @@ std::vector<std::string> SaveFiles(const FrontResult& front, const SearchInput& 
   return failures;
 }
 
-void WriteListLine(const std::string& line, bool marked) {
-  platform::TextColor(marked ? kMarkedColour : toolkit::kWhite);
+void WriteListLine(const std::string& line, std::uint8_t colour) {
+  platform::TextColor(colour);
   // A line as wide as the window has already moved the cursor to the next row.
   if (static_cast<int>(line.size()) >= 80) {
     platform::Write(line);
@@ -75,8 +75,7 @@ int ChooseRank(const FrontResult& front, const SearchInput& input,
     for (const std::string& failure : failures)
       platform::WriteLine(platform::Cp437FromUtf8("Non enregistré : " + failure));
     platform::TextColor(toolkit::kGreen);
-    platform::WriteLine(frontHeader());
-    platform::TextColor(toolkit::kWhite);
+    WriteListLine(frontHeader(), toolkit::kGreen);
   };
   header();
   for (int first = 1; first <= n; first += kPerScreen) {
@@ -86,7 +85,8 @@ int ChooseRank(const FrontResult& front, const SearchInput& input,
     }
     for (int i = first; i <= std::min(n, first + kPerScreen - 1); ++i) {
       const FrontDesign& d = front.points[i - 1];
-      WriteListLine(frontLine(i, d, input.start.designMode, &d == marked), &d == marked);
+      WriteListLine(frontLine(i, d, input.start.designMode, &d == marked),
+                    &d == marked ? kMarkedColour : toolkit::kWhite);
     }
   }
   for (;;) {

@@ -52,7 +52,7 @@ const toolkit::MenuRecord& SearchKindRecord() {
 // capacity (2); none when the user goes back.
 std::optional<int> AskSearchKind() {
   static std::uint8_t choice = 1;
-  platform::SetWindow(19, 5, 60, 14);
+  platform::SetWindow(19, 5, 60, 22);
   if (!toolkit::BarMenuOrBack(SearchKindRecord(), choice)) return std::nullopt;
   return choice;
 }

@@ -23,7 +23,10 @@ HEADER = "rang  P kW Vol1cm3    aw Z1  Z2   x1    x2  mno   mat  K     b   dw1 P
 CSV_HEADER = ["rang", "P (kW)", "Vol1 (mm3)", "aw (mm)", "Z1", "Z2", "x1", "x2", "mno (mm)",
               "mat", "K", "b (mm)", "dw1 (mm)", "PadmH (kW)", "PadmF (kW)"]
 LINE = re.compile(r"([ ►]) *(\d+) +(\d+\.\d) +(\d+\.\d) +(\d+\.\d) +(\d+) +(\d+) +(-?\d\.\d\d) +"
-                  r"(-?\d\.\d\d) +(\d+\.\d\d) +(\d+) +(\d+) +(\d+\.\d) +(\d+\.\d) +(\d+) +(\d+)")
+                  r"(-?\d\.\d\d) +(\d+\.\d\d) +(\d+) +(\d+) +(\d+\.\d) +(\d+\.\d) +(\d+(?:\.\d)?) +"
+                  r"(\d+(?:\.\d)?)")
+
+
 def exponent(value):
     mantissa, power = f"{value:.10E}".split("E")
     return f"{'-' if value < 0 else ' '}{mantissa.lstrip('-')}E{power[0]}{int(power[1:]):02d}"

@@ -148,7 +148,7 @@ TEST(FrontFiles, ListLinesFitUnderTheirColumns) {
       EXPECT_EQ(line.size(), header.size()) << line;
       EXPECT_EQ(line.substr(0, 4), std::string(i == 1 ? "\x10" : " ") + std::to_string(120 + i));
       // The last column, PadmF, ends under its name.
-      EXPECT_EQ(line.substr(74), platform::FormatFixed(f.front.points[i].PadmF, 6, 0));
+      EXPECT_EQ(line.substr(74), platform::FormatFixed(f.front.points[i].PadmF, 6, 1));
       EXPECT_EQ(line.substr(47, 6), mode == 3 ? " 23/16" : "     5");
     }
   }
