@@ -119,6 +119,7 @@ FrontLayout layOutFront(const FrontResult& front, double ptrans) {
   return l;
 }
 
+// The angles in words: the bitmap font has no glyph for α or ε.
 std::vector<std::string> frontChartTitle(const SearchInput& in) {
   const gear::GearData& g = in.start;
   const int mode = g.designMode;
@@ -130,10 +131,10 @@ std::vector<std::string> frontChartTitle(const SearchInput& in) {
   return {"Compromis volume - puissance : mode " + std::to_string(mode) + ", " +
               kDesignModeTexts[mode - 1],
           materials + ", Csecu = " + Number(g.Csecu, 4),
-          "u = " + Number(g.u, 4) + "  α = " + Number(g.alpha, 4) + "°  β = " + Number(g.beta, 4) +
-              "°  N1 = " + Number(g.N1, 2) + " tr/min  b ≤ " + Number(g.bmax, 2) + " mm  dw1 ≤ " +
-              Number(g.d1max, 2) + " mm",
-          "εα ≥ 1.2, sans interférence ni dépouille, épaisseur en tête suffisante"};
+          "u = " + Number(g.u, 4) + "  alpha = " + Number(g.alpha, 4) +
+              "°  beta = " + Number(g.beta, 4) + "°  N1 = " + Number(g.N1, 2) + " tr/min  b ≤ " +
+              Number(g.bmax, 2) + " mm  dw1 ≤ " + Number(g.d1max, 2) + " mm",
+          "eps.alpha ≥ 1.2, sans interférence ni dépouille, épaisseur en tête suffisante"};
 }
 
 std::string frontChartLegend(const FrontResult& front, double ptrans) {

@@ -187,7 +187,7 @@ TEST(FrontChart, PageReadsAlone) {
   std::string texts;
   for (const platform::GraphicText& t : screen.Texts()) texts += t.cp437 + "\n";
   for (const char* expected : {"Compromis volume - puissance : mode 2", "Entraxe imposé", "u = 2.5",
-                               "β = 15°", "Csecu = 1.5", "b ≤ 60 mm", "Vol1 (cm3)",
+                               "beta = 15°", "Csecu = 1.5", "b ≤ 60 mm", "Vol1 (cm3)",
                                "Puissance transmissible", "Ptrans = 10 kW", "100\n", "1000\n"})
     EXPECT_NE(texts.find(platform::Cp437FromUtf8(expected)), std::string::npos) << expected;
   for (const platform::GraphicText& t : screen.Texts()) {
