@@ -37,32 +37,37 @@ constexpr int kPerScreen = 10;
 constexpr int kWindowWidth = 75;
 
 const toolkit::MenuRecord& ModeChoiceRecord() {
-  static const toolkit::MenuRecord menu = toolkit::MakeMenu(
-      "MODE DE CONCEPTION", {kDesignModeTexts[0], kDesignModeTexts[1], kDesignModeTexts[2]});
+  // The last item goes back: F10 and 0 choose it, as in every menu.
+  static const toolkit::MenuRecord menu =
+      toolkit::MakeMenu("MODE DE CONCEPTION",
+                        {kDesignModeTexts[0], kDesignModeTexts[1], kDesignModeTexts[2], "Retour"});
   return menu;
 }
 
 const toolkit::MenuRecord& SearchKindRecord() {
   static const toolkit::MenuRecord menu = toolkit::MakeMenu(
-      "RECHERCHER", {"Classement selon un objectif", "Compromis volume - puissance"});
+      "RECHERCHER", {"Classement selon un objectif", "Compromis volume - puissance", "Retour"});
   return menu;
 }
 
-// Whether to rank the designs by an objective (1) or give the trade-off between size and
-// capacity (2); none when the user goes back.
-std::optional<int> AskSearchKind() {
-  static std::uint8_t choice = 1;
+// The item chosen in a menu whose last item goes back; none for that item and for Escape,
+// F10 and 0.
+std::optional<int> AskWithRetour(const toolkit::MenuRecord& menu, std::uint8_t& choice) {
   platform::SetWindow(19, 5, 60, 22);
-  if (!toolkit::BarMenuOrBack(SearchKindRecord(), choice)) return std::nullopt;
+  if (!toolkit::BarMenuOrBack(menu, choice) || choice == menu.count) return std::nullopt;
   return choice;
 }
 
-// None when the user goes back.
+// Whether to rank the designs by an objective (1) or give the trade-off between size and
+// capacity (2).
+std::optional<int> AskSearchKind() {
+  static std::uint8_t choice = 1;
+  return AskWithRetour(SearchKindRecord(), choice);
+}
+
 std::optional<int> AskDesignMode() {
   static std::uint8_t choice = 1;
-  platform::SetWindow(19, 5, 60, 22);
-  if (!toolkit::BarMenuOrBack(ModeChoiceRecord(), choice)) return std::nullopt;
-  return choice;
+  return AskWithRetour(ModeChoiceRecord(), choice);
 }
 
 // Runs the search on every core.
@@ -154,7 +159,7 @@ void exhaustiveSearch(const std::function<void()>& showResults) {
 
   double seconds = 0;
   const SearchResult result = RunSearch(input, seconds);
-  writeOptimumFile(result, designMode, input.objective.scoreKind);
+  writeOptimumFile(result, input, seconds);
   const double required = g.Csecu * g.Ptrans;
   for (;;) {
     const int rank = ChooseRank(result, seconds, required, designMode, input.objective.scoreKind);
