@@ -15,6 +15,7 @@
 #include "gear/calc/gear_data.h"
 #include "gear/calc/gear_tables.h"
 #include "gear/calc/input_overrides.h"
+#include "optimiser/design/best_listing.h"
 #include "optimiser/design/design_decoding.h"
 #include "optimiser/design/design_objective.h"
 #include "optimiser/design/design_search.h"
@@ -70,6 +71,8 @@ constexpr const char* kHelp =
     "                          kovaren --recherche 1 --fils 2\n"
     "  --silencieux          pas de ligne d'avancement sur la sortie d'erreur\n"
     "                          kovaren --recherche 1 --silencieux\n"
+    "--rangs, --format et --fils vont avec --recherche seule ; --population,\n"
+    "--generations, --croisement, --mutation et --graine avec --ag seule.\n"
     "Statut : 0 fait, 1 aucune conception admissible, 2 erreur d'usage ou de données,\n"
     "130 interrompu (Ctrl-C ou SIGTERM).\n";
 
@@ -82,7 +85,17 @@ struct Options {
   std::string fils;
   std::vector<std::string> donnees;
   bool silencieux = false;
+  // The options that belong to one command only, as the parser holds them while the command
+  // runs.
+  std::vector<const CLI::Option*> searchOnly, geneticOnly;
 };
+
+// An option of the other command is refused rather than silently ignored.
+void RefuseOthers(const std::vector<const CLI::Option*>& others, const std::string& command) {
+  for (const CLI::Option* option : others)
+    if (option->count() > 0)
+      throw UsageError(option->get_name() + " : cette option ne va pas avec " + command);
+}
 
 double NumberOf(const std::string& option, const std::string& text) {
   double value = 0;
@@ -189,23 +202,21 @@ int RunSearch(const Options& o, std::ostream& out, std::ostream& err) {
   return toolkit::kStatusDone;
 }
 
-// The best individual of each generation, then the run's best decoded as a design.
+// The best individual of each generation as meilleur.ind holds it, then the run's best:
+// the generation whose best scored highest.
 void PrintRun(const OptimiserState& s, int mode, std::ostream& out) {
+  const std::vector<ListedDesign> designs = readBestFile(mode);
   int best = 1;
   for (int gen = 1; gen <= s.maxgen; ++gen) {
     out << "génération " << platform::FormatFixed(gen, 2, 0) << "  meilleur "
         << platform::FormatExponent(s.statistics.maxTable[gen]) << "  moyenne "
         << platform::FormatExponent(s.statistics.moyTable[gen]) << "  "
-        << s.statistics.bestStrings[gen].substr(3) << "\n";
+        << listedText(designs.at(gen - 1), mode) << "\n";
     if (s.statistics.maxTable[gen] > s.statistics.maxTable[best]) best = gen;
   }
-  gear::GearData g = gear::Gear();
-  g.designMode = static_cast<std::uint8_t>(mode);
-  decodeDesign(g, s.statistics.bestStrings[best].substr(3), Tables());
   out << "meilleur de la course : génération " << best << ", score "
-      << platform::FormatExponent(s.statistics.maxTable[best]) << "\n"
-      << "  Z1=" << g.Z1 << " Z2=" << g.Z2 << " x1=" << g.x1 << " x2=" << g.x2 << " mno=" << g.mno
-      << " K=" << g.K << "\n";
+      << platform::FormatExponent(s.statistics.maxTable[best]) << "\n  "
+      << listedText(designs.at(best - 1), mode) << "\n";
 }
 
 int RunGenetic(const Options& o, std::ostream& out, std::ostream& err) {
@@ -249,21 +260,26 @@ toolkit::CommandFace OptimiserCommands() {
     app.add_option("--ag", o->ag)->excludes(search);
     app.add_option("--objectif", o->objectif);
     app.add_option("--poids", o->poids);
-    app.add_option("--rangs", o->rangs);
-    app.add_option("--format", o->format);
-    app.add_option("--population", o->population);
-    app.add_option("--generations", o->generations);
-    app.add_option("--croisement", o->croisement);
-    app.add_option("--mutation", o->mutation);
-    app.add_option("--graine", o->graine);
-    app.add_option("--fils", o->fils);
+    o->searchOnly = {app.add_option("--rangs", o->rangs), app.add_option("--format", o->format),
+                     app.add_option("--fils", o->fils)};
+    o->geneticOnly = {app.add_option("--population", o->population),
+                      app.add_option("--generations", o->generations),
+                      app.add_option("--croisement", o->croisement),
+                      app.add_option("--mutation", o->mutation),
+                      app.add_option("--graine", o->graine)};
     app.add_option("--donnee", o->donnees)->allow_extra_args(false);
     app.add_flag("--silencieux", o->silencieux);
   };
   // Without --recherche or --ag the other options alone are refused as unknown arguments.
   face.run = [o](std::ostream& out, std::ostream& err) -> std::optional<int> {
-    if (!o->recherche.empty()) return RunSearch(*o, out, err);
-    if (!o->ag.empty()) return RunGenetic(*o, out, err);
+    if (!o->recherche.empty()) {
+      RefuseOthers(o->geneticOnly, "--recherche");
+      return RunSearch(*o, out, err);
+    }
+    if (!o->ag.empty()) {
+      RefuseOthers(o->searchOnly, "--ag");
+      return RunGenetic(*o, out, err);
+    }
     return std::nullopt;
   };
   return face;

@@ -126,6 +126,14 @@ def exit_statuses():
     check(done.returncode == 2 and "pui.don" in err and "ligne 8" in err and "4.5" in err,
           f"damaged pui.don: {done.returncode} {err!r}")
     check(done.stdout == b"", "nothing on standard output after a refusal")
+    # Text that is not a number: the file, its line and the text are named.
+    lines[7] = b" 2O.0"
+    with open(os.path.join(folder, "pui.don"), "wb") as f:
+        f.write(b"\n".join(lines))
+    done = command(folder, "--calcul")
+    err = done.stderr.decode("utf-8")
+    check(done.returncode == 2 and "pui.don" in err and "ligne 8" in err and "2O.0" in err,
+          f"pui.don with a letter: {done.returncode} {err!r}")
     run.cleanup()
 
 

@@ -1,0 +1,244 @@
+"""kovaren --recherche and --ag without a screen: the CSV and JSON of the ranked designs
+against optimum.txt, each exit status with what its message names, Ctrl-C and SIGTERM during
+a search, and a seeded run whose files equal those of the same run through the screens."""
+import csv
+import io
+import json
+import os
+import pty
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+from e2e import Run, check, main
+
+DOWN = "\x1b[B"
+HEADER = "rg Z1  Z2   x1    x2   mno   mat  K     b   dw1 PadmH PadmF          score"
+CSV_HEADER = ["rang", "Z1", "Z2", "x1", "x2", "mno (mm)", "mat", "K", "b (mm)", "dw1 (mm)",
+              "PadmH (kW)", "PadmF (kW)", "score"]
+
+
+def exponent(value):
+    mantissa, power = f"{value:.10E}".split("E")
+    return f"{'-' if value < 0 else ' '}{mantissa.lstrip('-')}E{power[0]}{int(power[1:]):02d}"
+
+
+# Only the modules 3, 4 and 5 mm fit bmax: the thirteen others are set aside by the face
+# width before they are rated, which keeps a search of mode 2 short in a debugging build.
+MODULES = "".join(exponent(m) + "\r\n" for m in [100] * 5 + [3, 4, 5] + [100] * 8).encode("ascii")
+
+
+def folder():
+    """A working folder with the delivered optimiser data and the short module list."""
+    where = tempfile.mkdtemp(prefix="e2e_")
+    data = os.path.join(sys.argv[2], "kovaren")
+    for name in os.listdir(data):
+        shutil.copy(os.path.join(data, name), where)
+    write(where, "module.don", MODULES)
+    return where
+
+
+def kovaren(where, *arguments, timeout=120):
+    return subprocess.run([os.path.abspath(sys.argv[1]), *arguments], cwd=where,
+                          capture_output=True, env={"PATH": where, "LANG": "C.UTF-8"},
+                          timeout=timeout)
+
+
+def read(where, name):
+    with open(os.path.join(where, name), "rb") as f:
+        return f.read()
+
+
+def write(where, name, content):
+    with open(os.path.join(where, name), "wb") as f:
+        f.write(content)
+
+
+def csv_and_json_agree_with_optimum_txt():
+    where = folder()
+    done = kovaren(where, "--recherche", "2", "--rangs", "5", "--format", "csv")
+    check(done.returncode == 0, f"csv: status {done.returncode}: {done.stderr!r}")
+    check(done.stderr == b"", f"no progress line off a terminal: {done.stderr!r}")
+    rows = list(csv.reader(io.StringIO(done.stdout.decode("utf-8"))))
+    check(rows[0] == CSV_HEADER, f"the header: {rows[0]}")
+    check(len(rows) == 6 and not any(r == CSV_HEADER for r in rows[1:]), f"5 rows: {rows}")
+    listed = read(where, "optimum.txt").decode("utf-8").split("\r\n")
+    check(listed[0] == HEADER and listed[-1] == "", f"optimum.txt: {listed[:2]}")
+    check(len(listed) - 2 >= 5, "optimum.txt holds at least the ranks printed")
+    decimals = [0, 0, 0, 2, 2, 2, 0, 0, 1, 1, 1, 1, 2]
+    for row, line in zip(rows[1:], listed[1:]):
+        check(len(row) == 13, f"13 columns: {row}")
+        shown = line.split()
+        for i, (value, text) in enumerate(zip(row, shown)):
+            if i == 6:
+                check(value == text, f"material {value} against {text}")
+            else:
+                check(f"{float(value):.{decimals[i]}f}" == text,
+                      f"column {CSV_HEADER[i]}: {value} against optimum.txt's {text}")
+        z1, x1, x2, mno, k, b = (float(row[i]) for i in (1, 3, 4, 5, 7, 8))
+        # Mode 2 keeps the centre distance: x2 = -x1; the width is K mno; u = 2.5.
+        check(abs(x1 + x2) < 1e-12 and abs(b - k * mno) < 1e-9, f"design {row}")
+        check(float(row[2]) == int(2.5 * z1 + 0.5), f"Z2 of {row}")
+        check(min(float(row[10]), float(row[11])) >= 15, f"carries 1.5 x 10 kW: {row}")
+    check([float(r[12]) for r in rows[1:]] == sorted((float(r[12]) for r in rows[1:]),
+                                                     reverse=True), "ranked by score")
+    done = kovaren(where, "--recherche", "2", "--rangs", "5", "--format", "json")
+    check(done.returncode == 0, f"json: status {done.returncode}")
+    values = json.loads(done.stdout)
+    check(values["examinees"] == 2 ** 23, f"every design of mode 2: {values['examinees']}")
+    for design, row in zip(values["conceptions"], rows[1:]):
+        check([design[k] for k in ("rang", "Z1", "x1", "PadmH", "score")] ==
+              [float(row[i]) for i in (0, 1, 3, 10, 12)], f"json {design} against csv {row}")
+    shutil.rmtree(where, ignore_errors=True)
+
+
+def no_admissible_design():
+    cases = [
+        # Csecu 1.5 times 100 000 kW: no design of the list carries it.
+        (["--donnee", "Ptrans=100000"], "Puissance demandée Csecu·Ptrans = 150000.0 kW",
+         "Aucune conception admissible. Limite la plus exclusive :"),
+        # No pinion of these modules fits a diameter of 5 mm, and the width limits nothing.
+        (["--donnee", "bmax=100000", "--donnee", "d1max=5"],
+         "Aucune conception admissible. Limite la plus exclusive :",
+         "diamètre dw1 > d1max : 8 388 608 conceptions"),
+    ]
+    where = folder()
+    for arguments, *named in cases:
+        done = kovaren(where, "--recherche", "2", *arguments)
+        err = done.stderr.decode("utf-8")
+        check(done.returncode == 1, f"{arguments}: status {done.returncode}: {err}")
+        check(all(text in err for text in named), f"{arguments}: {named} not in {err!r}")
+        check(done.stdout == b"", f"{arguments}: nothing on standard output")
+        check(read(where, "optimum.txt") == (HEADER + "\r\n").encode(), "an empty optimum.txt")
+    shutil.rmtree(where, ignore_errors=True)
+
+
+def usage_and_data_errors():
+    where = folder()
+    cases = [
+        (["--recherche", "2", "--bogus"], "--bogus"),
+        (["--recherche", "4"], "--recherche 4"),
+        (["--recherche", "2", "--rangs", "21"], "--rangs 21"),
+        (["--recherche", "2", "--format", "xml"], "--format xml"),
+        (["--recherche", "2", "--objectif", "q"], "--objectif q"),
+        (["--recherche", "2", "--objectif", "p", "--poids", "1,2,3"], "--poids"),
+        (["--recherche", "2", "--poids", "1,2"], "--poids 1,2"),
+        (["--recherche", "2", "--donnee", "Ptrnas=3"], "Ptrnas"),
+        (["--recherche", "2", "--donnee", "Z1=20"], "Z1"),  # the search chooses the teeth
+        (["--recherche", "2", "--donnee", "Ptrans=0"], "Ptrans=0"),
+        (["--recherche", "2", "--donnee", "menee=9"], "menee=9"),
+        (["--recherche", "2", "--population", "40"], "--population"),
+        (["--ag", "1", "--rangs", "3"], "--rangs"),
+        (["--ag", "1", "--population", "81"], "80"),
+        (["--ag", "1", "--graine", "1"], "strictement entre 0 et 1"),
+        (["--ag", "1", "--recherche", "1"], "--recherche"),
+        (["--rangs", "3"], "--rangs"),
+    ]
+    for arguments, named in cases:
+        done = kovaren(where, *arguments)
+        err = done.stderr.decode("utf-8")
+        check(done.returncode == 2, f"{arguments}: status {done.returncode}: {err}")
+        check(named in err, f"{arguments}: {named!r} not named in {err!r}")
+        check(done.stdout == b"", f"{arguments}: nothing on standard output")
+        check(not os.path.exists(os.path.join(where, "optimum.txt")), f"{arguments}: no file")
+    # Files that cannot be read: the file and the line of the bad number are named.
+    lines = read(where, "pui2.don").split(b"\r\n")
+    lines[4] = b" 2,5"
+    write(where, "pui2.don", b"\r\n".join(lines))
+    done = kovaren(where, "--recherche", "2")
+    err = done.stderr.decode("utf-8")
+    check(done.returncode == 2 and "pui2.don" in err and "ligne 5" in err and "2,5" in err,
+          f"damaged pui2.don: {done.returncode} {err!r}")
+    os.remove(os.path.join(where, "mat_opt.don"))
+    done = kovaren(where, "--ag", "1")
+    err = done.stderr.decode("utf-8")
+    check(done.returncode == 2 and "mat_opt.don" in err, f"no mat_opt.don: {err!r}")
+    shutil.rmtree(where, ignore_errors=True)
+
+
+def stopped_search_leaves_optimum_txt_whole():
+    for stop in (signal.SIGINT, signal.SIGTERM):
+        where = folder()
+        old = b"an older list\r\n"
+        write(where, "optimum.txt", old)
+        before = sorted(os.listdir(where))
+        # Mode 1 on one thread runs for minutes: it is stopped long before its end. Standard
+        # error is a terminal, so the progress line says when the search is under way.
+        leader, follower = pty.openpty()
+        process = subprocess.Popen([os.path.abspath(sys.argv[1]), "--recherche", "1", "--fils",
+                                    "1"], cwd=where, stdout=subprocess.PIPE, stderr=follower,
+                                   env={"PATH": where, "LANG": "C.UTF-8"})
+        os.close(follower)
+        progress = b""
+        deadline = time.monotonic() + 60
+        while b"%" not in progress and time.monotonic() < deadline:
+            if select.select([leader], [], [], 1)[0]:
+                progress += os.read(leader, 1024)
+        check(b"%" in progress, f"{stop.name}: no progress line on the terminal: {progress!r}")
+        started = time.monotonic()
+        process.send_signal(stop)
+        out, _ = process.communicate(timeout=30)
+        waited = time.monotonic() - started
+        os.close(leader)
+        check(process.returncode == 130, f"{stop.name}: status {process.returncode}")
+        check(waited < 10, f"{stop.name}: {waited:.1f} s to stop")
+        check(out == b"", f"{stop.name}: nothing printed: {out!r}")
+        check(read(where, "optimum.txt") == old, f"{stop.name}: optimum.txt changed")
+        check(sorted(os.listdir(where)) == before, f"{stop.name}: files left behind")
+        shutil.rmtree(where, ignore_errors=True)
+
+
+# The same run typed on the screens: mode 1 or 3 from the optimisation menu, the parameters
+# (a day run, the chromosome length of the mode, the probabilities and seed typed), the
+# objective, the weights kept, the power data kept with steel 2, tooth 1, machines 1 and 2.
+def screen_keys(mode, kind, population, length, generations, cross, mutation, seed):
+    weights = "\r\r\r" "o\r" if kind == "o" else ""
+    materials = "\r\r" if mode == 3 else ""
+    power = materials + "\r" * 14 + "2\r1\r\r1\r2\r" + "o\r"
+    return (" " + DOWN + "\r" + DOWN + "\r" + DOWN * (mode - 1) + "\r"
+            + f"n\r{population}\r{length}\r{generations}\rn\r{cross}\r{mutation}\r{seed}\r"
+            + f"{kind}\r" + weights + power + "\r" "0\r" "0" "00\r")
+
+
+def seeded_run_equals_the_screens():
+    runs = [(1, "o", 6, 30, 3, "0.7", "0.05", "0.25"), (3, "p", 5, 27, 2, "0.6", "0.0333", "0.8")]
+    for mode, kind, population, length, generations, cross, mutation, seed in runs:
+        screens = Run(screen_keys(mode, kind, population, length, generations, cross, mutation,
+                                  seed), data_subdir="kovaren")
+        check(screens.status == 0, f"mode {mode}: the screens' run: {screens.status}")
+        where = folder()
+        write(where, "module.don", screens.file("module.don"))
+        done = kovaren(where, "--ag", str(mode), "--objectif", kind, "--population",
+                       str(population), "--generations", str(generations), "--croisement", cross,
+                       "--mutation", mutation, "--graine", seed, "--donnee", "typeacier=2",
+                       "--donnee", "menee=2")
+        check(done.returncode == 0, f"mode {mode}: status {done.returncode}: {done.stderr!r}")
+        for name in ("meilleur.ind", "stock.sga", "stockage.SGA", "maxgen.sga"):
+            check(read(where, name) == screens.file(name), f"mode {mode}: {name} differs")
+        printed = done.stdout.decode("utf-8").split("\n")
+        best = screens.file("meilleur.ind").decode("ascii").split("\r\n")
+        check(len(printed) == generations + 3 and len(best) == generations + 1,
+              f"mode {mode}: a line a generation and the run's best: {printed}")
+        for line, record in zip(printed, best[:-1]):
+            z1, x1 = (float(v) for v in record.split()[:2])
+            check(line.startswith(f"génération ") and f"Z1 {z1:3.2f}   x1 {x1:2.2f}" in line,
+                  f"mode {mode}: {line!r} against meilleur.ind's {record!r}")
+        check(printed[generations].startswith("meilleur de la course : génération "),
+              f"mode {mode}: {printed[generations]!r}")
+        screens.cleanup()
+        shutil.rmtree(where, ignore_errors=True)
+
+
+def test():
+    csv_and_json_agree_with_optimum_txt()
+    no_admissible_design()
+    usage_and_data_errors()
+    stopped_search_leaves_optimum_txt_whole()
+    seeded_run_equals_the_screens()
+
+
+main(test)
