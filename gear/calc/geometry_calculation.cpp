@@ -2,6 +2,8 @@
 #include "gear/calc/geometry_calculation.h"
 
 #include <cmath>
+#include <limits>
+#include <numbers>
 
 #include "gear/calc/gear_math.h"
 
@@ -10,11 +12,29 @@ namespace gear {
 namespace {
 
 // Newton's method on the involute is only trusted between 10 and 30 degrees; a step that
-// leaves this band ends the search, and its angle is kept as it is.
+// leaves this band ends the search unconverged, and bisection then finds the root.
 constexpr double kNewtonLow = 0.1745329252;
 constexpr double kNewtonHigh = 0.5235987756;
 constexpr double kNewtonTolerance = 1E-8;
 constexpr int kNewtonLastStep = 300;  // the counter is tested before stepping: 301 steps
+
+// The root of inv(phi) = target on (0, pi/2), to the last bit: inv increases there from 0 to
+// infinity, so a positive target has exactly one root. The upper end is the double just
+// below pi/2, where the cosine is still positive.
+double InvoluteRoot(double target) {
+  double low = 0;
+  double high = std::numbers::pi / 2;
+  for (;;) {
+    const double middle = low + (high - low) / 2;
+    if (middle <= low || middle >= high) break;
+    if (Inv(middle) < target) {
+      low = middle;
+    } else {
+      high = middle;
+    }
+  }
+  return std::abs(Inv(low) - target) <= std::abs(Inv(high) - target) ? low : high;
+}
 
 void OverlapRatios(GearData& g, double tanBetaw) {
   g.epsbeta = g.b * tanBetaw / (kPi * g.mw);
@@ -59,12 +79,21 @@ void BasicGeometry(GearData& g, CalcVariant program) {
   g.omega1 = kPi * g.N1 / 30;
 }
 
-double WorkingPressureAngle(GearData& g) {
+double WorkingInvolute(const GearData& g) {
   // inv(alphawt) = inv(alphat) + 2 (x1 + x2) tan(alpha) / (Z1 + Z2), with tan(alpha) written
   // as tan(alphat) cos(beta).
-  const double target =
-      Tan(g.alphat) * (1 + 2 * (g.x1 + g.x2) * std::cos(Radians(g.beta)) / (g.Z1 + g.Z2)) -
-      g.alphat;
+  return Tan(g.alphat) * (1 + 2 * (g.x1 + g.x2) * std::cos(Radians(g.beta)) / (g.Z1 + g.Z2)) -
+         g.alphat;
+}
+
+bool HasWorkingAngle(const GearData& g) { return WorkingInvolute(g) > 0; }
+
+double SmallestShiftSum(const GearData& g) {
+  return -Inv(g.alphat) * (g.Z1 + g.Z2) / (2 * Tan(g.alphat) * std::cos(Radians(g.beta)));
+}
+
+double WorkingPressureAngle(GearData& g) {
+  const double target = WorkingInvolute(g);
   double phi = g.alphat;
   double residual = target - Tan(phi) + phi;
   for (int step = 0; std::abs(residual) > kNewtonTolerance && step <= kNewtonLastStep &&
@@ -72,6 +101,12 @@ double WorkingPressureAngle(GearData& g) {
        ++step) {
     phi += residual / (Tan(phi) * Tan(phi));  // d(inv phi)/d(phi) = tan^2(phi)
     residual = target - Tan(phi) + phi;
+  }
+  // A converged Newton angle is kept as it is; where Newton stopped short (a step left the
+  // band, or the transverse angle lay outside it), the root is found by bisection. With no
+  // positive target there is no working angle at all.
+  if (!(std::abs(residual) <= kNewtonTolerance)) {
+    phi = target > 0 ? InvoluteRoot(target) : std::numeric_limits<double>::quiet_NaN();
   }
   g.alphawt = phi;
   g.alphaw = 180 * phi / kPi;

@@ -14,8 +14,20 @@ void GeometryCalculation(GearData& g, CalcVariant program);
 // Applies the imposed-centre-distance rule (designMode 2: x2 = -x1) and the program's Z2.
 void BasicGeometry(GearData& g, CalcVariant program);
 
-// Working transverse pressure angle in radians, by Newton's method on the involute; also
-// writes alphawt and alphaw (degrees) as it goes.
+// The involute of the working transverse pressure angle that the shifts ask for,
+// inv(alphat) + 2 (x1 + x2) tan(alpha) / (Z1 + Z2); needs alphat (BasicGeometry).
+double WorkingInvolute(const GearData& g);
+
+// The shifts leave a working pressure angle: WorkingInvolute is positive. Needs alphat.
+bool HasWorkingAngle(const GearData& g);
+
+// The shift sum x1 + x2 at which WorkingInvolute is zero: only sums above it have a working
+// angle. Needs alphat.
+double SmallestShiftSum(const GearData& g);
+
+// Working transverse pressure angle in radians, by Newton's method on the involute, and by
+// bisection wherever Newton ends unconverged; not a number when the shifts leave no angle.
+// Also writes alphawt and alphaw (degrees).
 double WorkingPressureAngle(GearData& g);
 
 // Working transverse module.

@@ -44,12 +44,30 @@ std::string CheckCalculatedGeometryInput(const GearData& g) {
   // An addendum 1 + x above zero also keeps each tip circle above its base circle.
   if (!(g.x1 > -1 && g.x2 > -1)) return "Les déports doivent être supérieurs à -1";
   if (!(g.N1 > 0)) return "La vitesse de rotation doit être positive";
-  // Shifts whose sum is far too negative (or too large) carry the working angle out of
-  // 0..90 degrees, where the centre distance and the interference tests lose their meaning.
+  if (std::string error = WorkingAngleError(g); !error.empty()) return error;
+  // Kept for whatever else could carry the working angle out of 0..90 degrees, where the
+  // centre distance and the interference tests lose their meaning.
   if (!(g.alphawt > 0 && g.alphawt < kHalfPi)) {
     return "Déports impossibles : angle de fonctionnement hors de 0 à 90 degrés";
   }
   return "";
+}
+
+std::string WorkingAngleError(const GearData& g) {
+  if (HasWorkingAngle(g)) return "";
+  // The smallest sum named is rounded up to the thousandth the dialogue types, so that typing
+  // it gives an angle.
+  const double bound = SmallestShiftSum(g);
+  double smallest = std::ceil(bound * 1000) / 1000;
+  if (!(smallest > bound)) smallest += 0.001;
+  return "Pas d'angle de fonctionnement pour x1+x2=" + platform::FormatFixed(g.x1 + g.x2, 1, 3) +
+         " : il faut x1+x2 ≥ " + platform::FormatFixed(smallest, 1, 3);
+}
+
+std::string ShiftSumError(const GearData& input, CalcVariant program) {
+  GearData g = input;
+  BasicGeometry(g, program);
+  return WorkingAngleError(g);
 }
 
 std::string CheckCentreDistance(const GearData& g, double entraxe) {

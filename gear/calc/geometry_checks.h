@@ -20,6 +20,13 @@ std::string CheckGeometryInput(const GearData& g, CalcVariant program);
 // and WorkingPressureAngle), for a caller that calculates it anyway.
 std::string CheckCalculatedGeometryInput(const GearData& calculated);
 
+// Empty when the shift sum leaves a working pressure angle, else a French message naming
+// the sum and the smallest sum (in thousandths) that has one. Needs alphat (BasicGeometry).
+std::string WorkingAngleError(const GearData& calculated);
+
+// WorkingAngleError for typed inputs, worked out on a copy with the program's wheel.
+std::string ShiftSumError(const GearData& g, CalcVariant program);
+
 // Empty when a profile-shift sum exists for centre distance entraxe (mm) and the distance is
 // at most twice the reference one (past that the shifts it asks for are many modules), else
 // a short French message. Assumes inputs already accepted by CheckGeometryInput.

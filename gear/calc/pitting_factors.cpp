@@ -11,13 +11,15 @@
 namespace gear {
 namespace {
 
-// Life curves for pitting, one per steel type.
-constexpr LifeStretch kThroughHardened[] = {
-    {6e5, true, 1.6, 0}, {1e7, true, 3e8, 0.0756}, {1e9, false, 1e9, 0.0756}};
+// Life curves for pitting, one per steel type. The middle stretch of through-hardened steel
+// is (1e9 / NL)^e with e chosen so that it joins its neighbours: at 1e7 cycles it equals
+// (3e8 / 1e7)^0.0756, i.e. 100^e = 30^0.0756, and at 1e9 it is 1.
+const double kThroughHardenedMiddle = 0.0756 * std::log(30.0) / std::log(100.0);
+const LifeStretch kThroughHardened[] = {
+    {6e5, true, 1.6, 0}, {1e7, true, 3e8, 0.0756}, {1e9, false, 1e9, kThroughHardenedMiddle}};
 constexpr LifeStretch kCaseHardened[] = {{1e5, true, 1.6, 0}, {5e7, false, 5e7, 0.0756}};
 constexpr LifeStretch kNitrided[] = {{1e5, true, 1.1, 0}, {2e6, false, 2e6, 0.0318}};
-constexpr std::span<const LifeStretch> kPittingLife[] = {kThroughHardened, kCaseHardened,
-                                                         kNitrided};
+const std::span<const LifeStretch> kPittingLife[] = {kThroughHardened, kCaseHardened, kNitrided};
 
 double LubricantFactor(double sigHlim, double visc50, double visc40) {
   const double czl = 0.83 + 0.08 * (sigHlim - 85) / 35;

@@ -6,6 +6,8 @@
 #include "gear/calc/geometry_checks.h"
 #include "gear/calc/interference.h"
 #include "gear/calc/rating_checks.h"
+#include "gear/calc/tip_thickness.h"
+#include "gear/calc/undercut_limit.h"
 
 namespace optimiser {
 
@@ -18,6 +20,8 @@ const char* limitText(Limit limit) {
       "diamètre dw1 > d1max",
       "interférence théorique",
       "rapport de conduite εα < 1.2",
+      "interférence de taillage x < xmin",
+      "épaisseur en tête sa < sa min",
       "puissance à la pression PadmH < Csecu·Ptrans",
       "puissance à la rupture PadmF < Csecu·Ptrans",
       "résultat non défini",
@@ -25,14 +29,17 @@ const char* limitText(Limit limit) {
   return kTexts[static_cast<int>(limit)];
 }
 
+// Shifts whose sum leaves no working pressure angle give no geometry to rate; they are
+// checked first so that such a design is refused whatever its other inputs.
 bool isRatable(const gear::GearData& g) {
   constexpr gear::CalcVariant kOptimiser = gear::CalcVariant::Optimiser;
-  return gear::CheckGeometryInput(g, kOptimiser).empty() &&
+  return gear::ShiftSumError(g, kOptimiser).empty() &&
+         gear::CheckGeometryInput(g, kOptimiser).empty() &&
          gear::RatingInputError(g, kOptimiser).empty();
 }
 
 bool isRatableCalculated(const gear::GearData& g) {
-  return gear::CheckCalculatedGeometryInput(g).empty() &&
+  return gear::HasWorkingAngle(g) && gear::CheckCalculatedGeometryInput(g).empty() &&
          gear::RatingInputError(g, gear::CalcVariant::Optimiser).empty();
 }
 
@@ -42,6 +49,13 @@ std::optional<Limit> geometryLimit(const gear::GearData& g) {
   if (!(g.dw1 <= g.d1max)) return Limit::Diameter;
   if (gear::InterferesInApproach(g) || gear::InterferesInRecess(g)) return Limit::Interference;
   if (!(g.epsalpha >= kMinContactRatio)) return Limit::ContactRatio;
+  // The summary page flags the same two: a gear cut below x_min and a tip thinner than
+  // the page's minimum for the run's steel.
+  if (!(g.x1 >= gear::PinionUndercutLimit(g)) || !(g.x2 >= gear::WheelUndercutLimit(g)))
+    return Limit::Undercut;
+  const double smallestTip = gear::SmallestTipThickness(g.mno, g.typeacier);
+  if (!(gear::PinionTipThickness(g) >= smallestTip) || !(gear::WheelTipThickness(g) >= smallestTip))
+    return Limit::TipThickness;
   return std::nullopt;
 }
 

@@ -17,15 +17,18 @@ namespace optimiser {
 // its limit.
 enum class Limit {
   FaceWidth,     // b > bmax
-  Unratable,     // inputs outside the range where the rating is defined
+  Unratable,     // inputs outside the range where the rating is defined, shifts without
+                 // a working pressure angle among them
   Diameter,      // dw1 > d1max
   Interference,  // theoretical interference in approach or recess
   ContactRatio,  // epsalpha < 1.2
+  Undercut,      // a gear's shift below its undercut limit x_min
+  TipThickness,  // a tooth's tip thinner than 0.2 mno (0.25 mno for surface-hardened steel)
   Pitting,       // PadmH < Csecu Ptrans
   Bending,       // PadmF < Csecu Ptrans
   Undefined,     // another result or the score is not finite
 };
-inline constexpr int kLimitCount = 8;
+inline constexpr int kLimitCount = 10;
 
 using LimitCounts = std::array<std::uint64_t, kLimitCount>;
 
@@ -46,7 +49,9 @@ bool isRatableCalculated(const gear::GearData& calculated);
 bool faceWidthFits(const gear::GearData& g);
 
 // The first geometry limit that the design fails, on a record whose geometry is computed:
-// pinion diameter, interference, contact ratio. None of them depends on K or the material.
+// pinion diameter, interference, contact ratio, undercut of either gear, thickness of either
+// tip. None of them depends on K or the material; the thinnest tip allowed depends on the
+// kind of steel (typeacier), which is the same for every design of a run.
 std::optional<Limit> geometryLimit(const gear::GearData& g);
 
 // The admissible powers for pitting and bending reach Csecu Ptrans.

@@ -19,6 +19,7 @@ struct DesignSearch::Worker {
   gear::GearData g;
   std::uint64_t examined = 0, admissible = 0, published = 0;
   LimitCounts excluded{};
+  double bestPower = -std::numeric_limits<double>::infinity();
   std::vector<RankedDesign> best;
 };
 
@@ -59,8 +60,18 @@ void Keep(std::vector<RankedDesign>& best, const RankedDesign& d) {
 
 }  // namespace
 
+double pinionVolume(const RankedDesign& d) {
+  const double diameter = d.mno * d.Z1;
+  return diameter * diameter * d.b;
+}
+
 bool ranksBefore(const RankedDesign& a, const RankedDesign& b) {
   if (a.score != b.score) return a.score > b.score;
+  // Among equal scores the smaller pinion, then the larger margin on the weaker power.
+  const double volumeA = pinionVolume(a), volumeB = pinionVolume(b);
+  if (volumeA != volumeB) return volumeA < volumeB;
+  const double powerA = std::min(a.PadmH, a.PadmF), powerB = std::min(b.PadmH, b.PadmF);
+  if (powerA != powerB) return powerA > powerB;
   return a.chromosome < b.chromosome;
 }
 
@@ -112,11 +123,20 @@ void DesignSearch::work(Worker& w) {
 
   // A design of the group with its K and material, rated up to the pitting power.
   const auto judge = [&](const DesignGenes& genes, std::optional<bool>& geometryDefined) {
-    if (!pittingPowerHolds(g)) {
+    // The bending power is worked out for a design that fails on pitting only when its
+    // pitting power could still raise the best power the geometry allows.
+    const bool pitting = pittingPowerHolds(g);
+    if (!pitting && !(g.PadmH / g.Csecu > w.bestPower)) {
       ++w.excluded[static_cast<int>(Limit::Pitting)];
       return;
     }
     gear::AdmissibleRuptureValues(g);
+    if (std::isfinite(g.PadmH) && std::isfinite(g.PadmF))
+      w.bestPower = std::max(w.bestPower, std::min(g.PadmH, g.PadmF) / g.Csecu);
+    if (!pitting) {
+      ++w.excluded[static_cast<int>(Limit::Pitting)];
+      return;
+    }
     if (!bendingPowerHolds(g)) {
       ++w.excluded[static_cast<int>(Limit::Bending)];
       return;
@@ -130,11 +150,10 @@ void DesignSearch::work(Worker& w) {
     ++w.admissible;
     const bool full = w.best.size() == kRankedCount;
     if (full && *raw < w.best.back().score - WritingMargin(w.best.back().score)) return;
-    RankedDesign d;
-    d.score = writtenScore(*raw, input_.objective);
-    d.chromosome = chromosomeValue(genes, mode);
+    const RankedDesign d =
+        Ranked(g, genes, writtenScore(*raw, input_.objective), chromosomeValue(genes, mode));
     if (full && !ranksBefore(d, w.best.back())) return;
-    Keep(w.best, Ranked(g, genes, d.score, d.chromosome));
+    Keep(w.best, d);
   };
 
   // One pinion tooth count, module and pair of shifts with every K that fits and every
@@ -216,6 +235,7 @@ SearchResult DesignSearch::result() {
     r.examined += w->examined;
     r.admissible += w->admissible;
     for (int i = 0; i < kLimitCount; ++i) r.excluded[i] += w->excluded[i];
+    r.bestPower = std::max(r.bestPower, w->bestPower);
     for (const RankedDesign& d : w->best) Keep(r.best, d);
   }
   r.stopped = r.examined < total_;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -54,6 +55,9 @@ struct SearchResult {
   std::uint64_t examined = 0, admissible = 0;
   LimitCounts excluded{};  // the designs each limit excluded first
   bool stopped = false;    // stopped before the whole space was examined
+  // The highest min(PadmH, PadmF) / Csecu (kW) of the designs that pass every limit but the
+  // powers: the most the geometry allows; minus infinity when no design gets so far.
+  double bestPower = -std::numeric_limits<double>::infinity();
 };
 
 // What the search reads, copied so that the workers share nothing that anyone writes.
@@ -65,7 +69,11 @@ struct SearchInput {
   SearchSpace space;
 };
 
-// Higher score first; for equal scores the smaller chromosome first.
+// The pinion's volume Vol1 = (mno Z1)^2 b, in mm^3.
+double pinionVolume(const RankedDesign& d);
+
+// Higher score first; for equal scores the smaller Vol1 first, then the larger
+// min(PadmH, PadmF), then the smaller chromosome.
 bool ranksBefore(const RankedDesign& a, const RankedDesign& b);
 
 class DesignSearch {

@@ -185,9 +185,9 @@ int RunSearch(const Options& o, std::ostream& out, std::ostream& err) {
   const SearchResult result = search.result();
   // A search stopped by a signal leaves optimum.txt as it was.
   if (platform::StopRequested()) return toolkit::kStatusInterrupted;
-  writeOptimumFile(result, r.mode, r.objective.scoreKind);
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  writeOptimumFile(result, input, seconds);
   const double required = input.start.Csecu * input.start.Ptrans;
   if (result.best.empty()) {
     err << rankedDesignsText(result, ranks, r.mode, r.objective.scoreKind, seconds, required);

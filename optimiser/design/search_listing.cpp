@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
+#include "optimiser/design/design_decoding.h"
 #include "platform/cp437.h"
 #include "platform/number_format.h"
 #include "platform/text_file.h"
@@ -36,6 +38,19 @@ std::string Score(double score, char scoreKind) {
   return IsMultiObjective(scoreKind) ? FormatFixed(score, 14, 2) : FormatFixed(score, 14, 6);
 }
 
+// A number with as many decimals as asked and no padding.
+std::string Plain(double v, int decimals) { return FormatFixed(v, 1, decimals); }
+
+// A value without trailing zeros after its decimal point: 1.5, 20, 0.01.
+std::string Short(double v) {
+  std::string s = FormatFixed(v, 1, 6);
+  if (s.find('.') != std::string::npos) {
+    s.erase(s.find_last_not_of('0') + 1);
+    if (s.back() == '.') s.pop_back();
+  }
+  return s;
+}
+
 }  // namespace
 
 std::string rankedHeader() {
@@ -48,6 +63,31 @@ std::string rankedLine(int rank, const RankedDesign& d, int designMode, char sco
          FormatFixed(d.mno, 5, 2) + " " + Material(d, designMode) + " " + FormatFixed(d.K, 2, 0) +
          " " + FormatFixed(d.b, 5, 1) + " " + FormatFixed(d.dw1, 5, 1) + " " +
          FormatFixed(d.PadmH, 5, 1) + " " + FormatFixed(d.PadmF, 5, 1) + Score(d.score, scoreKind);
+}
+
+std::optional<Limit> mostExcludingLimit(const SearchResult& r) {
+  // Each limit is judged on the designs that reach it, those that pass every limit checked
+  // before it: a limit checked late sees few designs, and may still exclude all of them.
+  std::uint64_t reaching = r.examined;
+  std::optional<Limit> most;
+  double mostShare = 0;
+  for (int i = 0; i < kLimitCount; ++i) {
+    if (reaching > 0 && r.excluded[i] > 0) {
+      const double share = static_cast<double>(r.excluded[i]) / static_cast<double>(reaching);
+      if (share > mostShare) {
+        mostShare = share;
+        most = static_cast<Limit>(i);
+      }
+    }
+    reaching -= std::min(reaching, r.excluded[i]);
+  }
+  return most;
+}
+
+std::uint64_t designsReaching(const SearchResult& r, Limit limit) {
+  std::uint64_t reaching = r.examined;
+  for (int i = 0; i < static_cast<int>(limit); ++i) reaching -= std::min(reaching, r.excluded[i]);
+  return reaching;
 }
 
 std::vector<std::string> searchSummary(const SearchResult& r, double seconds, double required) {
@@ -63,24 +103,180 @@ std::vector<std::string> searchSummary(const SearchResult& r, double seconds, do
   lines.push_back(platform::Cp437FromUtf8(
       "Puissance demandée Csecu·Ptrans = " + FormatFixed(required, 1, 1) + " kW"));
   if (r.admissible == 0) {
-    const auto most = std::max_element(r.excluded.begin(), r.excluded.end());
-    const Limit limit = static_cast<Limit>(most - r.excluded.begin());
-    lines.push_back(
-        platform::Cp437FromUtf8("Aucune conception admissible. Limite la plus exclusive :"));
-    lines.push_back(platform::Cp437FromUtf8("  " + std::string(limitText(limit)) + " : " +
-                                            groupedCount(*most) + " conceptions"));
+    lines.push_back(platform::Cp437FromUtf8("Aucune conception admissible."));
+    if (std::isfinite(r.bestPower)) {
+      lines.push_back(platform::Cp437FromUtf8(
+          "Dans les limites géométriques, au plus Ptrans = " + FormatFixed(r.bestPower, 1, 3) +
+          " kW (min(PadmH, PadmF)/Csecu)"));
+    } else {
+      lines.push_back(
+          platform::Cp437FromUtf8("Aucune conception ne tient dans les limites géométriques."));
+    }
+    if (const std::optional<Limit> limit = mostExcludingLimit(r)) {
+      lines.push_back(
+          platform::Cp437FromUtf8("Limite la plus exclusive : " + std::string(limitText(*limit))));
+      lines.push_back(platform::Cp437FromUtf8(
+          "  " + groupedCount(r.excluded[static_cast<int>(*limit)]) + " des " +
+          groupedCount(designsReaching(r, *limit)) + " conceptions qui l'atteignent"));
+    }
   }
   return lines;
 }
 
-void writeOptimumFile(const SearchResult& result, int designMode, char scoreKind) {
-  std::string text = platform::Utf8FromCp437(rankedHeader()) + "\r\n";
-  for (std::size_t i = 0; i < result.best.size(); ++i) {
-    text += platform::Utf8FromCp437(
-                rankedLine(static_cast<int>(i + 1), result.best[i], designMode, scoreKind)) +
-            "\r\n";
+namespace {
+
+const char* SteelText(char typeacier) {
+  switch (typeacier) {
+    case '1':
+      return "1 (acier à trempe totale)";
+    case '2':
+      return "2 (acier de cémentation)";
+    case '3':
+      return "3 (acier de nitruration)";
+    default:
+      return "?";
   }
-  platform::WriteTextFile("optimum.txt", text);
+}
+
+std::string ObjectiveText(const ObjectiveSettings& o) {
+  if (IsMultiObjective(o.scoreKind))
+    return std::string("multi-objectif (") + o.scoreKind + "), poids w1 = " + Short(o.w1) +
+           ", w2 = " + Short(o.w2) + ", w3 = " + Short(o.w3);
+  return std::string("pénalités (") + o.scoreKind + ")";
+}
+
+std::string StatusText(const SearchResult& r, std::uint64_t total) {
+  if (r.stopped)
+    return "arrêtée par Echap à " + FormatFixed(total > 0 ? 100.0 * r.examined / total : 0, 1, 1) +
+           " %";
+  if (r.admissible == 0) return "complète, aucune conception admissible";
+  return "complète";
+}
+
+// A column of the list: its name, its unit and its values, right-aligned in a width that
+// holds the longest of them.
+struct Column {
+  std::string name, unit;
+  std::vector<std::string> values;
+};
+
+}  // namespace
+
+std::string optimumText(const SearchResult& r, const SearchInput& in, double seconds,
+                        const std::string& date) {
+  const gear::GearData& g = in.start;
+  const int mode = g.designMode;
+  std::vector<std::string> head;
+  head.push_back("KOVAREN, recherche exhaustive");
+  head.push_back("Date : " + date);
+  head.push_back("Mode de conception : " + std::to_string(mode) + " (" +
+                 kDesignModeTexts[mode - 1] + ")");
+  head.push_back("Fonction objectif : " + ObjectiveText(in.objective));
+  head.push_back("Puissance transmise Ptrans = " + Short(g.Ptrans) +
+                 " kW, coefficient de sécurité Csecu = " + Short(g.Csecu) +
+                 ", Csecu·Ptrans = " + Short(g.Csecu * g.Ptrans) + " kW");
+  head.push_back("Largeur maximale bmax = " + Short(g.bmax) +
+                 " mm, diamètre maximal d1max = " + Short(g.d1max) + " mm");
+  head.push_back("Rapport de réduction u = " + Short(g.u) + ", angle de pression α = " +
+                 Short(g.alpha) + "°, angle d'hélice β = " + Short(g.beta) + "°");
+  head.push_back("Vitesse du pignon N1 = " + Short(g.N1) +
+                 " tr/min, durée de vie H = " + Short(g.H) + " h, fiabilité = " + Short(g.Fiab));
+  head.push_back("Dureté Brinell de la roue HBroue = " + Short(g.HBroue) +
+                 ", qualité Q = " + Short(g.Q) + ", rugosité Rtm = " + Short(g.Rtm) + " µm");
+  head.push_back(g.visc50 != 0 ? "Viscosité à 50 °C = " + Short(g.visc50) + " cSt"
+                               : "Viscosité à 40 °C = " + Short(g.visc40) + " cSt");
+  head.push_back("Type d'acier " + std::string(SteelText(g.typeacier)) + ", type de denture " +
+                 std::string(1, g.typedenture) + ", facteur d'application Ka = " + Short(g.Ka));
+  if (mode == 3)
+    head.push_back("Matériaux : pignon n° " + Short(g.indicechlim1) + ", roue n° " +
+                   Short(g.indicechlim2) + " de materiau.don");
+  else
+    head.push_back("Matériaux : les lignes 0 à 7 de mat_opt.don (colonne mat)");
+  head.push_back("Conceptions examinées : " + groupedCount(r.examined) + " sur " +
+                 groupedCount(designCount(in.space)) +
+                 ", admissibles : " + groupedCount(r.admissible));
+  std::string excluded = "Exclues, par la première limite manquée :";
+  head.push_back(excluded);
+  for (int i = 0; i < kLimitCount; ++i)
+    head.push_back("  " + std::string(limitText(static_cast<Limit>(i))) + " : " +
+                   groupedCount(r.excluded[i]));
+  if (std::isfinite(r.bestPower))
+    head.push_back(
+        "Puissance la plus élevée dans les limites géométriques, min(PadmH, PadmF)/Csecu = " +
+        FormatFixed(r.bestPower, 1, 3) + " kW");
+  head.push_back("Durée : " + FormatFixed(seconds, 1, 1) + " s");
+  head.push_back("Statut : " + StatusText(r, designCount(in.space)));
+  head.push_back(
+      "Ordre : la note la meilleure d'abord ; à note égale le plus petit Vol1 = "
+      "(mno·Z1)²·b, puis la plus grande min(PadmH, PadmF), puis le plus petit "
+      "chromosome");
+
+  const bool multi = IsMultiObjective(in.objective.scoreKind);
+  std::vector<Column> columns = {{"rg", "", {}},      {"Z1", "", {}},      {"Z2", "", {}},
+                                 {"x1", "", {}},      {"x2", "", {}},      {"mno", "mm", {}},
+                                 {"mat", "", {}},     {"K", "", {}},       {"b", "mm", {}},
+                                 {"dw1", "mm", {}},   {"PadmH", "kW", {}}, {"PadmF", "kW", {}},
+                                 {"Vol1", "mm³", {}}, {"note", "", {}},    {"chromosome", "", {}}};
+  for (std::size_t i = 0; i < r.best.size(); ++i) {
+    const RankedDesign& d = r.best[i];
+    const double root = d.mno * d.Z1;
+    const std::string values[] = {std::to_string(i + 1),
+                                  Plain(d.Z1, 0),
+                                  Plain(d.Z2, 0),
+                                  Plain(d.x1, 2),
+                                  Plain(d.x2, 2),
+                                  Plain(d.mno, 2),
+                                  mode == 3
+                                      ? Plain(d.indicechlim1, 0) + "/" + Plain(d.indicechlim2, 0)
+                                      : std::to_string(d.genes.material),
+                                  Plain(d.K, 0),
+                                  Plain(d.b, 2),
+                                  Plain(d.dw1, 3),
+                                  Plain(d.PadmH, 3),
+                                  Plain(d.PadmF, 3),
+                                  Plain(root * root * d.b, 0),
+                                  Plain(d.score, multi ? 2 : 6),
+                                  chromosomeText(d.genes, mode)};
+    for (std::size_t c = 0; c < columns.size(); ++c) columns[c].values.push_back(values[c]);
+  }
+  // Widths counted in characters, not bytes: the units hold µ and ³.
+  const auto length = [](const std::string& s) {
+    return static_cast<std::size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+  };
+  const auto pad = [&](const std::string& s, std::size_t width) {
+    return std::string(width - std::min(width, length(s)), ' ') + s;
+  };
+  std::vector<std::size_t> widths;
+  for (const Column& c : columns) {
+    std::size_t w = std::max(length(c.name), length(c.unit));
+    for (const std::string& v : c.values) w = std::max(w, length(v));
+    widths.push_back(w);
+  }
+  std::string names, units;
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    names += (c ? " " : "") + pad(columns[c].name, widths[c]);
+    units += (c ? " " : "") + pad(columns[c].unit, widths[c]);
+  }
+  std::string text;
+  for (const std::string& line : head) text += line + "\r\n";
+  text += "\r\n" + names + "\r\n" + units + "\r\n";
+  for (std::size_t i = 0; i < r.best.size(); ++i) {
+    std::string line;
+    for (std::size_t c = 0; c < columns.size(); ++c)
+      line += (c ? " " : "") + pad(columns[c].values[i], widths[c]);
+    text += line + "\r\n";
+  }
+  return text;
+}
+
+void writeOptimumFile(const SearchResult& result, const SearchInput& input, double seconds) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char date[32];
+  std::strftime(date, sizeof date, "%Y-%m-%d %H:%M:%S", &local);
+  platform::WriteTextFile("optimum.txt", optimumText(result, input, seconds, date));
 }
 
 }  // namespace optimiser

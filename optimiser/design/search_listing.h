@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,13 +21,26 @@ std::string rankedHeader();
 // (modes 1 and 2) or the two rows typed for pinion and wheel (mode 3).
 std::string rankedLine(int rank, const RankedDesign& d, int designMode, char scoreKind);
 
+// The limit that excluded the largest share of the designs that reach it (that pass every
+// limit checked before it); nothing when no design was excluded.
+std::optional<Limit> mostExcludingLimit(const SearchResult& result);
+
+// The designs that pass every limit checked before this one.
+std::uint64_t designsReaching(const SearchResult& result, Limit limit);
+
 // The lines above the list (code page 437): what was examined, in how long, how many
 // designs are admissible, whether Escape stopped the search, and, when none is admissible,
-// the limit that excluded the most.
+// the highest power the geometric limits allow and the most excluding limit.
 std::vector<std::string> searchSummary(const SearchResult& result, double seconds, double required);
 
-// Writes optimum.txt (UTF-8): the header line, then one line a design. Throws
-// platform::FileError.
-void writeOptimumFile(const SearchResult& result, int designMode, char scoreKind);
+// The text of optimum.txt (UTF-8, CRLF): what shaped the search (date, mode, objective,
+// every input with its unit), the counts, the duration and the status; then the ranked
+// designs in right-aligned columns as wide as their longest value, under a line of names
+// and a line of units.
+std::string optimumText(const SearchResult& result, const SearchInput& input, double seconds,
+                        const std::string& date);
+
+// Writes optimumText, dated now, to optimum.txt. Throws platform::FileError.
+void writeOptimumFile(const SearchResult& result, const SearchInput& input, double seconds);
 
 }  // namespace optimiser

@@ -38,8 +38,10 @@ constexpr int kPerScreen = 10;
 constexpr int kWindowWidth = 75;
 
 const toolkit::MenuRecord& ModeChoiceRecord() {
-  static const toolkit::MenuRecord menu = toolkit::MakeMenu(
-      "MODE DE CONCEPTION", {kDesignModeTexts[0], kDesignModeTexts[1], kDesignModeTexts[2]});
+  // The last item goes back: F10 and 0 choose it, as in every menu.
+  static const toolkit::MenuRecord menu =
+      toolkit::MakeMenu("MODE DE CONCEPTION",
+                        {kDesignModeTexts[0], kDesignModeTexts[1], kDesignModeTexts[2], "Retour"});
   return menu;
 }
 
@@ -150,6 +152,7 @@ void LoadRanked(const RankedDesign& d, int designMode) {
 void exhaustiveSearch(const std::function<void()>& showResults) {
   toolkit::OpenRoadWindow(kTitle);
   const int designMode = AskDesignMode();
+  if (designMode < 1 || designMode > 3) return;
   const std::string title = std::string(kTitle) + " : " + kDesignModeTexts[designMode - 1];
   toolkit::OpenRoadWindow(title);
   toolkit::EnterDialogueWindow();
@@ -168,7 +171,7 @@ void exhaustiveSearch(const std::function<void()>& showResults) {
 
   double seconds = 0;
   const SearchResult result = RunSearch(input, seconds);
-  writeOptimumFile(result, designMode, input.objective.scoreKind);
+  writeOptimumFile(result, input, seconds);
   const double required = g.Csecu * g.Ptrans;
   for (;;) {
     const int rank = ChooseRank(result, seconds, required, designMode, input.objective.scoreKind);

@@ -75,7 +75,10 @@ def test_search_list_and_reanalysis():
     check(scores == sorted(scores, reverse=True), f"ranked by score: {scores}")
 
     text = run.file("optimum.txt").decode("utf-8").split("\r\n")
-    check(text == [HEADER] + shown + [""], f"optimum.txt: {text}")
+    check(text[-1] == "" and "Statut : complète" in text, f"optimum.txt: {text}")
+    rows = [line.split() for line in text[-21:-1]]
+    check([row[:5] for row in rows] == [line.split()[:5] for line in shown],
+          f"optimum.txt lists the designs shown: {text}")
 
     z1, _, x1, x2, mno, _, k = LINE.fullmatch(shown[0]).groups()[1:8]
     page = run.screens[run.find("DONNEES D'ENTREE")]
@@ -101,10 +104,14 @@ def test_escape_and_empty_result():
     run = Run(keys, data_subdir="kovaren", files={"pui2.don": pinion_too_small})
     check(run.status == 0, f"exit status {run.status}: {run.stderr}")
     check_finite(run)
-    screen = run.screens[run.find("Aucune conception admissible. Limite la plus exclusive :")]
-    check(any("diamètre dw1 > d1max : 8 388 608 conceptions" in row for row in screen),
+    screen = run.screens[run.find("Limite la plus exclusive : diamètre dw1 > d1max")]
+    check(any("8 388 608 des 8 388 608 conceptions qui l'atteignent" in row for row in screen),
           "the limit that excluded every design")
-    check(run.file("optimum.txt").decode("utf-8") == HEADER + "\r\n", "an empty optimum.txt")
+    check(any("Aucune conception ne tient dans les limites géométriques." in row
+              for row in screen), "no power within the geometry")
+    text = run.file("optimum.txt").decode("utf-8").split("\r\n")
+    check("Statut : complète, aucune conception admissible" in text and text[-3].split()[0] == "rg",
+          f"optimum.txt without designs: {text}")
     run.cleanup()
 
 

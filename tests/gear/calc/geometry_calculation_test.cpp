@@ -117,33 +117,68 @@ TEST(WorkingPressureAngle, ZeroShiftSumKeepsTheTransverseAngleExactly) {
   EXPECT_EQ(g.aw, g.a0);
 }
 
-// Above 30 degrees the involute search is not started, whatever the shifts.
-TEST(WorkingPressureAngle, TransverseAngleAboveTheBandTakesNoStep) {
-  GearData g = Pair({.Z1 = 20, .Z2 = 40, .x1 = 0.3, .x2 = 0.2, .alpha = 25, .beta = 40});
-  GeometryCalculation(g, gear::CalcVariant::Analyser);
-  EXPECT_NEAR(Degrees(g.alphat), 31.33, 5e-3);
-  EXPECT_EQ(g.alphawt, g.alphat);
-  EXPECT_EQ(g.aw, g.a0);
-}
-
-// A first step that lands outside 10..30 degrees ends the search there, unconverged: large
-// positive shifts overshoot to about 51.5 degrees (the true root is near 34.8), and very
-// negative ones undershoot below zero (no positive root exists).
-TEST(WorkingPressureAngle, StepLeavingTheBandIsKeptUnconverged) {
+// Where Newton's method stops short of the root (a step leaves 10..30 degrees, or the
+// transverse angle lies outside that band so no step is made), the root of the involute
+// equation is still found. Expected values: bisection of tan(phi) - phi = V by hand, with
+// V = inv(alphat) + 2 (x1 + x2) tan(alpha) / (Z1 + Z2); aw = a0 cos(alphat) / cos(alphawt);
+// epsalpha from the tip, base and working circles.
+TEST(WorkingPressureAngle, UnconvergedNewtonEndsOnTheRoot) {
   struct Case {
+    const char* what;
     testing::PairInput input;
-    double alphaw;
+    double alphaw, aw;
   };
   const Case cases[] = {
-      {{.Z1 = 20, .Z2 = 40, .x1 = 3, .x2 = 3}, 51.48377},
-      {{.Z1 = 10, .Z2 = 10, .x1 = -0.9, .x2 = -0.9}, -8.33539},
+      {"spur, first step lands at 30.79 degrees",
+       {.Z1 = 14, .Z2 = 21, .x1 = 0.6, .x2 = 0.6, .mno = 4},
+       27.342666220683,
+       74.051898861635},
+      {"helical 15 degrees, step leaves the band",
+       {.Z1 = 13, .Z2 = 17, .x1 = 0.6, .x2 = 0.5, .mno = 4, .beta = 15},
+       28.025770846426,
+       65.848541390633},
+      {"transverse angle 31.33 degrees, above the band",
+       {.Z1 = 20, .Z2 = 40, .x1 = 0.5, .x2 = 0.3, .mno = 4, .alpha = 25, .beta = 40},
+       33.121666206263,
+       159.768083805715},
+      {"transverse angle 8 degrees, below the band",
+       {.Z1 = 20, .Z2 = 40, .x1 = 0.5, .alpha = 8},
+       12.174644524449,
+       60.783138390518},
+      {"large shifts overshooting to 51.5 degrees",
+       {.Z1 = 20, .Z2 = 40, .x1 = 3, .x2 = 3},
+       34.806510823858,
+       68.667192605681},
   };
   for (const Case& c : cases) {
     GearData g = Pair(c.input);
-    BasicGeometry(g, gear::CalcVariant::Analyser);
-    WorkingPressureAngle(g);
-    EXPECT_NEAR(g.alphaw, c.alphaw, 5e-6) << c.input.Z1 << " " << c.input.x1;
+    GeometryCalculation(g, gear::CalcVariant::Analyser);
+    EXPECT_NEAR(g.alphaw, c.alphaw, 1e-9) << c.what;
+    EXPECT_NEAR(g.aw, c.aw, 1e-9) << c.what;
+    EXPECT_NEAR(Inv(g.alphawt), WorkingInvolute(g), 1e-15) << c.what;
   }
+  GearData spur = Pair(cases[0].input);
+  GeometryCalculation(spur, gear::CalcVariant::Analyser);
+  EXPECT_NEAR(spur.epsalpha, 1.368796895103, 1e-9);
+}
+
+// At or below the sum of shifts where inv(alphawt) would be zero there is no working angle;
+// just above it there is a small one. For 12/12 teeth at 20 degrees that sum is
+// -inv(20 deg) 24 / (2 tan 20 deg) = -0.491393 by hand.
+TEST(WorkingPressureAngle, NoAngleWhereTheInvoluteTargetIsNotPositive) {
+  GearData g = Pair({.Z1 = 12, .Z2 = 12, .x1 = -0.5, .x2 = -0.5});
+  BasicGeometry(g, gear::CalcVariant::Analyser);
+  EXPECT_NEAR(SmallestShiftSum(g), -0.491393497646, 1e-9);
+  EXPECT_FALSE(HasWorkingAngle(g));
+  EXPECT_TRUE(std::isnan(WorkingPressureAngle(g)));
+  EXPECT_TRUE(std::isnan(g.alphaw));
+
+  g.x1 = -0.2457;
+  g.x2 = -0.2456;  // sum -0.4913, just above
+  EXPECT_TRUE(HasWorkingAngle(g));
+  const double phi = WorkingPressureAngle(g);
+  EXPECT_GT(phi, 0);
+  EXPECT_LT(phi, Radians(5));
 }
 
 TEST(BasicGeometry, WheelTeethFollowTheProgram) {

@@ -25,8 +25,12 @@ const std::string kPressureAngle = "L'angle de pression doit être entre 0 et 90
 const std::string kHelixAngle = "L'angle d'inclinaison doit être entre -90 et 90 degrés";
 const std::string kShifts = "Les déports doivent être supérieurs à -1";
 const std::string kSpeed = "La vitesse de rotation doit être positive";
-const std::string kWorkingAngle =
-    "Déports impossibles : angle de fonctionnement hors de 0 à 90 degrés";
+// The smallest sums by hand, -inv(20 deg) (Z1 + Z2) / (2 tan 20 deg): -0.409495 for 10/10
+// teeth and -0.491393 for 12/12, rounded up to the thousandth.
+const std::string kNoAngle10 =
+    "Pas d'angle de fonctionnement pour x1+x2=-1.800 : il faut x1+x2 ≥ -0.409";
+const std::string kNoAngle12 =
+    "Pas d'angle de fonctionnement pour x1+x2=-1.000 : il faut x1+x2 ≥ -0.491";
 
 struct BadInput {
   const char* what;
@@ -49,8 +53,8 @@ TEST(CheckGeometryInput, RefusesEachBadInputWithItsMessage) {
       {"pinion shift -1", {.Z1 = 20, .Z2 = 40, .x1 = -1}, kShifts},
       {"wheel shift below -1", {.Z1 = 20, .Z2 = 40, .x2 = -1.2}, kShifts},
       {"pinion at rest", {.Z1 = 20, .Z2 = 40, .N1 = 0}, kSpeed},
-      {"shift sum far below zero", {.Z1 = 10, .Z2 = 10, .x1 = -0.9, .x2 = -0.9}, kWorkingAngle},
-      {"shift sum far above zero", {.Z1 = 20, .Z2 = 40, .x1 = 10, .x2 = 10}, kWorkingAngle},
+      {"shift sum far below zero", {.Z1 = 10, .Z2 = 10, .x1 = -0.9, .x2 = -0.9}, kNoAngle10},
+      {"shift sum just too low", {.Z1 = 12, .Z2 = 12, .x1 = -0.5, .x2 = -0.5}, kNoAngle12},
   };
   for (const BadInput& c : cases) {
     EXPECT_EQ(CheckGeometryInput(Pair(c.input), gear::CalcVariant::Analyser), c.message) << c.what;
@@ -72,6 +76,21 @@ TEST(CheckGeometryInput, ChecksDerivedValuesWithoutChangingTheRecord) {
   g.x2 = 0.2;
   EXPECT_EQ(CheckGeometryInput(g, gear::CalcVariant::Optimiser), kShifts);
   EXPECT_EQ(g.x2, 0.2);
+}
+
+// Both sides of the smallest sum of 12/12 teeth, and shifts so large that Newton's method
+// overshoots: the working angle exists (47.27 degrees by hand) and the pair is accepted.
+TEST(ShiftSumError, RefusesOnlySumsWithoutWorkingAngle) {
+  GearData g = Pair({.Z1 = 12, .Z2 = 12, .x1 = -0.5, .x2 = -0.5});
+  EXPECT_EQ(ShiftSumError(g, gear::CalcVariant::Analyser), kNoAngle12);
+  g.x2 = 0.009;  // the sum -0.491 named by the message
+  EXPECT_EQ(ShiftSumError(g, gear::CalcVariant::Analyser), "");
+  g.x2 = 0.008;
+  EXPECT_EQ(ShiftSumError(g, gear::CalcVariant::Analyser),
+            "Pas d'angle de fonctionnement pour x1+x2=-0.492 : il faut x1+x2 ≥ -0.491");
+  EXPECT_EQ(CheckGeometryInput(Pair({.Z1 = 20, .Z2 = 40, .x1 = 10, .x2 = 10}),
+                               gear::CalcVariant::Analyser),
+            "");
 }
 
 TEST(CheckGeometryInput, AcceptsOrdinaryPairs) {

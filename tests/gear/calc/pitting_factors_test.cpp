@@ -99,12 +99,15 @@ TEST_P(PittingLifeFactorTest, FollowsTheCurveOfTheSteel) {
 INSTANTIATE_TEST_SUITE_P(
     Boundaries, PittingLifeFactorTest,
     ::testing::Values(LifeCase{'1', 600000, 1.6}, LifeCase{'1', 600001, 1.5997130},
-                      LifeCase{'1', 1e7, 1.2932139}, LifeCase{'1', 1e7 + 1, 1.4164459},
-                      LifeCase{'1', 5e8, 1.0537992}, LifeCase{'1', 1e9, 1},
-                      LifeCase{'2', 100000, 1.6}, LifeCase{'2', 100001, 1.5997120},
-                      LifeCase{'2', 1e6, 1.3441327}, LifeCase{'2', 5e7, 1},
-                      LifeCase{'3', 100000, 1.1}, LifeCase{'3', 100001, 1.0999492},
-                      LifeCase{'3', 1e6, 1.0222868}, LifeCase{'3', 2e6, 1},
+                      // Through-hardened steel falls continuously from 30^0.0756 at 1e7
+                      // cycles to 1 at 1e9: (1e9 / NL)^(0.0756 ln 30 / ln 100) between.
+                      LifeCase{'1', 1e7, 1.2932139}, LifeCase{'1', 1e7 + 1, 1.2932139},
+                      LifeCase{'1', 1e8, 1.1371956}, LifeCase{'1', 5e8, 1.0394607},
+                      LifeCase{'1', 1e9 - 1, 1}, LifeCase{'1', 1e9, 1}, LifeCase{'2', 100000, 1.6},
+                      LifeCase{'2', 100001, 1.5997120}, LifeCase{'2', 1e6, 1.3441327},
+                      LifeCase{'2', 5e7, 1}, LifeCase{'3', 100000, 1.1},
+                      LifeCase{'3', 100001, 1.0999492}, LifeCase{'3', 1e6, 1.0222868},
+                      LifeCase{'3', 2e6, 1},
                       // Just past the last limit the curve would already be below 1.
                       LifeCase{'1', 1.1e9, 1}, LifeCase{'2', 5.5e7, 1}, LifeCase{'3', 2.2e6, 1}));
 

@@ -37,18 +37,23 @@ GearData PowerPair(const testing::PairInput& input) {
   return g;
 }
 
-// Z1 = Z2 = 100 at 5 degrees of pressure angle: more than four pairs of teeth in contact,
-// where the contact ratio factor has no value. Its pages would show blanks and no verdict.
+// Z1 = Z2 = 100 at 5 degrees of pressure angle, unshifted: more than four pairs of teeth in
+// contact (epsalpha 4.215 by hand), where the contact ratio factor has no value. Its pages
+// would show blanks and no verdict. Shifts of 0.438 and -0.094 would open the working angle
+// to 6.65 degrees and bring epsalpha down to 3.751.
 TEST(RatingPassError, NamesTheContactRatioFactorBeyondFourPairsInContact) {
-  const GearData g =
-      PowerPair({.Z1 = 100, .Z2 = 100, .x1 = 0.438, .x2 = -0.094, .mno = 3, .alpha = 5});
+  const GearData g = PowerPair({.Z1 = 100, .Z2 = 100, .mno = 3, .alpha = 5});
   EXPECT_EQ(RatingInputError(g, gear::CalcVariant::Analyser), "")
       << "every input is acceptable alone";
   EXPECT_EQ(RatingPassError(g, gear::CalcVariant::Analyser),
             "Zpsi n'est pas défini : rapport de conduite εα ≥ 4");
   GearData rated = g;
   GeometryCalculation(rated, gear::CalcVariant::Analyser);
-  EXPECT_GT(rated.epsalpha, 4);
+  EXPECT_NEAR(rated.epsalpha, 4.215325718, 1e-8);
+  GearData shifted =
+      PowerPair({.Z1 = 100, .Z2 = 100, .x1 = 0.438, .x2 = -0.094, .mno = 3, .alpha = 5});
+  GeometryCalculation(shifted, gear::CalcVariant::Analyser);
+  EXPECT_NEAR(shifted.epsalpha, 3.750931278, 1e-8);
   EXPECT_EQ(RatingPassError(PowerPair({.Z1 = 100, .Z2 = 100, .mno = 3, .alpha = 20}),
                             gear::CalcVariant::Analyser),
             std::nullopt);

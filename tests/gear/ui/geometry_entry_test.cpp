@@ -49,28 +49,26 @@ class GeometryEntryTest : public testing::EntryDialogue {
 TEST_F(GeometryEntryTest, DefaultsKeptWithEnterProposalShownButNotStored) {
   Keys(KeysOf(DefaultPass()));
   GeometryEntry(g_, toolkit::Program::Analyser);
-  EXPECT_EQ(
-      Rows(1, 20),
-      (Lines{"",
-             "Nombre de dents du pignon : Z1= ( 20):",
-             "Nombre de dents de la roue : Z2= ( 50):",
-             "",
-             "Rapport de réduction: u= (2.50000):",
-             "Module réel en mm :  (3.0000):",
-             "Angle de pression réel en degré : (20.0000):",
-             "Angle d'inclinaison en degré : (0.0000):",
-             "Entraxe à atteindre en mm (> mno*(z1+z2)/2): Attention, se référer au manuel pou",
-             "r répondre à cette question106",
-             "Somme des déports x1+x2=0.345",
-             "TELIMOR propose x1=0.438",
-             "                x2=-0.094",
-             "",
-             "Déports en mm : x1= (0.250):",
-             "                x2= (0.100):",
-             "Coefficient de largeur : K= (10):",
-             "Vitesse de rotation du pignon en tr/mn : N1= (1500.0000):",
-             "",
-             "Confirmation (Oui,Non): o"}));
+  EXPECT_EQ(Rows(1, 20), (Lines{"",
+                                "Nombre de dents du pignon : Z1= ( 20):",
+                                "Nombre de dents de la roue : Z2= ( 50):",
+                                "",
+                                "Rapport de réduction: u= (2.50000):",
+                                "Module réel en mm :  (3.0000):",
+                                "Angle de pression réel en degré : (20.0000):",
+                                "Angle d'inclinaison en degré : (0.0000):",
+                                "Attention, se référer au manuel pour répondre à cette question",
+                                "Entraxe à atteindre en mm (> mno*(z1+z2)/2 = 105.000): 106",
+                                "Somme des déports x1+x2=0.345",
+                                "TELIMOR propose x1=0.438",
+                                "                x2=-0.094",
+                                "",
+                                "Déports en mm : x1= (0.250):",
+                                "                x2= (0.100):",
+                                "Coefficient de largeur : K= (10):",
+                                "Vitesse de rotation du pignon en tr/mn : N1= (1500.0000):",
+                                "",
+                                "Confirmation (Oui,Non): o"}));
   EXPECT_EQ(Colour(1, 20), 12) << "confirmation in light red";
   EXPECT_EQ(Colour(25, 20), 15) << "answer in white";
   EXPECT_EQ(g_.x1, 0.25);
@@ -93,17 +91,36 @@ TEST_F(GeometryEntryTest, PinionWithMoreTeethIsExchangedAndAskedAgain) {
   EXPECT_EQ(g_.u, 2);
 }
 
+// A pair typed reversed again after the exchange is exchanged again, and u is the ratio of
+// the teeth kept at the end: the second pair 50/30 gives u = 5/3, whose shown value typed
+// back is that ratio.
+TEST_F(GeometryEntryTest, RatioFollowsTheTeethAfterEveryExchange) {
+  Keys("40\r20\r50\r30\r\r\r1.66667\r");
+  EXPECT_THROW(GeometryEntry(g_, toolkit::Program::Analyser), platform::InputEnded);
+  EXPECT_TRUE(
+      Logged("Nombre de dents de la roue : Z2= ( 40): 30\n"
+             "Attention !!  u=z2/z1 et z2>z1\n"
+             "Nombre de dents du pignon : Z1= ( 30):\n"
+             "Nombre de dents de la roue : Z2= ( 50):\n"
+             "Rapport de réduction: u= (1.66667): 1.66667\n"
+             "Module réel en mm :  (3.0000):"));
+  EXPECT_EQ(g_.Z1, 30);
+  EXPECT_EQ(g_.Z2, 50);
+  EXPECT_EQ(g_.u, 50.0 / 30);
+}
+
 TEST_F(GeometryEntryTest, CentreDistanceNotAboveTheReferenceOrNotANumberIsAskedAgain) {
   Keys("\r\r\r\r\r\r105\rabc\r106\r");
   EXPECT_THROW(GeometryEntry(g_, toolkit::Program::Analyser), platform::InputEnded);
-  const std::string prompt =
-      "Entraxe à atteindre en mm (> mno*(z1+z2)/2): Attention, se référer au manuel pou";
-  EXPECT_EQ(Rows(9, 18), (Lines{prompt, "r répondre à cette question105", prompt,
-                                "r répondre à cette questionabc", "Ce n'est pas un nombre", prompt,
-                                "r répondre à cette question106", "Somme des déports x1+x2=0.345",
-                                "TELIMOR propose x1=0.438", "                x2=-0.094"}));
-  EXPECT_EQ(Colour(1, 13), 12);
-  EXPECT_EQ(Colour(1, 14), 15);
+  const std::string note = "Attention, se référer au manuel pour répondre à cette question";
+  const std::string prompt = "Entraxe à atteindre en mm (> mno*(z1+z2)/2 = 105.000): ";
+  EXPECT_EQ(Rows(9, 19),
+            (Lines{note, prompt + "105", "L'entraxe doit dépasser mno*(z1+z2)/2 = 105.000 mm", note,
+                   prompt + "abc", "Ce n'est pas un nombre", note, prompt + "106",
+                   "Somme des déports x1+x2=0.345", "TELIMOR propose x1=0.438",
+                   "                x2=-0.094"}));
+  EXPECT_EQ(Colour(1, 11), 12);
+  EXPECT_EQ(Colour(1, 12), 15);
 }
 
 // At 30 degrees of helix the base circles of 20/50 teeth, module 3, reach 111.77 mm: 108
@@ -114,8 +131,8 @@ TEST_F(GeometryEntryTest, CentreDistanceThatOverlapsTheBaseCirclesIsRefused) {
   const int refusal = RowStarting("Entraxe trop petit : les cercles de base se chevauchent");
   ASSERT_NE(refusal, 0);
   EXPECT_EQ(Colour(1, refusal), 12);
-  EXPECT_EQ(Trimmed(refusal - 1), "r répondre à cette question108");
-  EXPECT_EQ(Trimmed(refusal + 2), "r répondre à cette question115");
+  EXPECT_TRUE(Trimmed(refusal - 1).ends_with("= 105.000): 108"));
+  EXPECT_TRUE(Trimmed(refusal + 2).ends_with("= 105.000): 115"));
   EXPECT_TRUE(Trimmed(refusal + 3).starts_with("Somme des déports x1+x2="));
 }
 
@@ -130,7 +147,7 @@ TEST_F(GeometryEntryTest, CentreDistanceTooLargeIsRefusedWithTheLargestAccepted)
   const int too_large = RowStarting("Nombre trop grand");
   ASSERT_GT(too_large, refusal);
   EXPECT_EQ(Colour(1, too_large), 12);
-  EXPECT_EQ(Trimmed(too_large + 2), "r répondre à cette question210");
+  EXPECT_TRUE(Trimmed(too_large + 2).ends_with("= 105.000): 210"));
   EXPECT_TRUE(Trimmed(too_large + 3).starts_with("Somme des déports x1+x2="));
   EXPECT_FALSE(Logged("nan"));
 }
@@ -181,7 +198,7 @@ TEST_F(GeometryEntryTest, FileIsWrittenOnlyAfterConfirmation) {
 // The upper bounds keep the result pages on their lines.
 TEST_F(GeometryEntryTest, FieldsThatMakeTheGeometryMeaninglessAreRefusedWhereTyped) {
   const std::string teeth = "Le nombre de dents doit être entre 1 et 1000";
-  const std::string ratio = "Le rapport u doit être entre 1 et 1000";
+  const std::string ratio = "Le rapport u vaut Z2/Z1 = 2.50000";
   const std::string module = "Le module doit être positif et au plus 100 mm";
   const std::string shift = "Le déport doit être entre -0.5 et 1";
   const std::string alpha = "L'angle de pression doit être entre 10 et 30 degrés";
@@ -196,7 +213,7 @@ TEST_F(GeometryEntryTest, FieldsThatMakeTheGeometryMeaninglessAreRefusedWhereTyp
   } cases[] = {
       {kZ1, "0", teeth},         {kZ1, "0.9", teeth},      {kZ1, "1001", teeth},
       {kZ1, many_digits, teeth}, {kZ2, "-50", teeth},      {kU, "0.9", ratio},
-      {kU, "1000.5", ratio},     {kMno, "0", module},      {kMno, "100.01", module},
+      {kU, "2.50001", ratio},    {kMno, "0", module},      {kMno, "100.01", module},
       {kAlpha, "9.99", alpha},   {kAlpha, "30.01", alpha}, {kAlpha, "45", alpha},
       {kBeta, "45.01", beta},    {kBeta, "89", beta},      {kBeta, "-10", beta},
       {kX1, "-0.51", shift},     {kX2, "-1", shift},       {kX2, "1.01", shift},
@@ -242,29 +259,73 @@ TEST_F(GeometryEntryTest, FileValueOutOfRangeIsRefusedWithItsLine) {
   EXPECT_EQ(ReadBytes("geo.don"), file);
 }
 
-// Shifts of -0.5 each on a 7/7 pair are accepted one by one, but together they put the
-// working angle below zero: the questions run again with the typed values as defaults.
-TEST_F(GeometryEntryTest, ShiftsThatTogetherLeaveNoWorkingAngleRunTheQuestionsAgain) {
+// Shifts of -0.5 each on a 7/7 pair are accepted one by one, but together they leave no
+// working angle: only sums above -inv(20 deg) 14 / (2 tan 20 deg) = -0.2866 (by hand) have
+// one. The refusal comes as soon as both are typed, and the shifts alone are asked again.
+TEST_F(GeometryEntryTest, ShiftsWithoutWorkingAngleAreAskedAgainAtOnce) {
   std::vector<std::string> pass = DefaultPass();
   pass[kZ1] = "7";
   pass[kZ2] = "7";
   pass[kEntraxe] = "21.5";
   pass[kX1] = "-0.5";
-  pass[kX2] = "-0.5";
-  pass.resize(kConfirm);  // refused before the confirmation
-  std::vector<std::string> again = DefaultPass();
-  again[kZ1] = "20";
-  again[kZ2] = "50";
-  again[kX1] = "0.25";
-  again[kX2] = "0.1";
-  Keys(KeysOf(pass) + KeysOf(again));
+  pass[kX2] = "-0.5\r-0.15\r-0.136";  // the refused pair, then one just above the sum named
+  Keys(KeysOf(pass));
   GeometryEntry(g_, toolkit::Program::Analyser);
   EXPECT_TRUE(
-      Logged("Vitesse de rotation du pignon en tr/mn : N1= (1500.0000):\n"
-             "Déports impossibles : angle de fonctionnement hors de 0 à 90 degrés\n"
-             "Nombre de dents du pignon : Z1= (  7): 20"));
-  EXPECT_TRUE(Logged("Déports en mm : x1= (-0.500): 0.25\n                x2= (-0.500): 0.1"));
-  EXPECT_EQ(ReadBytes("geo.don"), kSavedGeoFile);
+      Logged("                x2= (0.100): -0.5\n"
+             "Pas d'angle de fonctionnement pour x1+x2=-1.000 : il faut x1+x2 ≥ -0.286\n"
+             "Déports en mm : x1= (-0.500): -0.15\n"
+             "                x2= (-0.500): -0.136\n"
+             "Coefficient de largeur : K= (10):"));
+  EXPECT_DOUBLE_EQ(g_.x1, -0.15);
+  EXPECT_DOUBLE_EQ(g_.x2, -0.136);
+}
+
+// The optimiser asks the shifts before the module and the angles: they are checked with the
+// values the pass holds then (12 teeth, u = 1, 20 degrees: the sum must exceed -0.4914).
+TEST_F(GeometryEntryTest, OptimiserShiftsWithoutWorkingAngleAreAskedAgain) {
+  WriteBytes("geo.don", "12 1 -0.5 -0.5 3 20 0 10 1500\n");
+  Keys("\r\r\r\r-0.25\r-0.24\r\r\r\r\r\ro\r");
+  GeometryEntry(g_, toolkit::Program::Optimiser);
+  EXPECT_TRUE(
+      Logged("                x2= (-0.5000):\n"
+             "Pas d'angle de fonctionnement pour x1+x2=-1.000 : il faut x1+x2 ≥ -0.491\n"
+             "Déports en mm : x1= (-0.5000): -0.25\n"));
+  EXPECT_DOUBLE_EQ(g_.x1, -0.25);
+  EXPECT_DOUBLE_EQ(g_.x2, -0.24);
+}
+
+// The largest shift accepted, typed and read from geo.don, for either gear: kept in the
+// record and written back.
+TEST_F(GeometryEntryTest, LargestShiftIsKeptTypedAndReadFromTheFile) {
+  const struct {
+    Answer at;
+    double GearData::*field;
+    const char* file;
+    std::size_t saved_at;
+  } cases[] = {
+      {kX1, &GearData::x1, "20 50 1 0.1 3 20 0 10 1500\n", 38},
+      {kX2, &GearData::x2, "20 50 0.25 1 3 20 0 10 1500\n", 57},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.at);
+    WriteBytes("geo.don", kGeoFile);
+    std::vector<std::string> pass = DefaultPass();
+    pass[c.at] = "1";
+    Keys(KeysOf(pass));
+    GearData typed;
+    GeometryEntry(typed, toolkit::Program::Analyser);
+    EXPECT_EQ(typed.*c.field, 1);
+    const std::string saved = ReadBytes("geo.don");
+    EXPECT_EQ(saved.substr(c.saved_at, 19), " 1.0000000000E+00\r\n");
+
+    WriteBytes("geo.don", c.file);
+    Keys(KeysOf(DefaultPass()));
+    GearData read;
+    GeometryEntry(read, toolkit::Program::Analyser);
+    EXPECT_EQ(read.*c.field, 1);
+    EXPECT_EQ(ReadBytes("geo.don"), saved);
+  }
 }
 
 // Escape at any prompt leaves the dialogue: geo.don keeps its bytes and nothing typed

@@ -110,9 +110,9 @@ TEST_F(PowerEntryTest, DefaultPassFillsTheRecordAndRewritesTheFile) {
       Logged("Nombre de dents de la roue : Z2= ( 50):\n\n"
              "Rapport de réduction : u= (2.50000):"));
   EXPECT_TRUE(
-      Logged("Entraxe à atteindre en mm (> mno*(z1+z2)/2): 106\n"
+      Logged("Entraxe à atteindre en mm (> mno*(z1+z2)/2 = 105.000): 106\n"
              "Somme des déports x1+x2=0.345\n"
-             "ZORMELD propose x1=0.438\n"
+             "TELIMOR propose x1=0.438\n"
              "                x2=-0.094\n"));
   EXPECT_FALSE(Logged("Viscosité à 40°C"));
 
@@ -397,6 +397,53 @@ TEST_F(PowerEntryTest, EscapeAtAnyPromptLeavesTheFileAsItWas) {
   EXPECT_TRUE(Logged("Classe 1\n")) << "the pager was showing";
   EXPECT_EQ(LoggedRowsWith("Caractéristique de la machine menante"), 0);
   EXPECT_EQ(ReadBytes("pui.don"), pui);
+}
+
+// The accepted edges of the ranges, typed and read from pui.don: each value is kept in the
+// record and written back as it came. Line numbers count from 0; the third line holds three
+// numbers, so HBroue is the fourteenth line.
+TEST_F(PowerEntryTest, AcceptedEdgesAreKeptTypedAndReadFromTheFile) {
+  const struct {
+    Answer at;
+    const char* typed;
+    std::size_t line;
+    double GearData::*field;
+    double value;
+    const char* saved;
+  } cases[] = {
+      {kHBroue, "600", 13, &GearData::HBroue, 600, " 6.0000000000E+02"},
+      {kHBroue, "650", 13, &GearData::HBroue, 650, " 6.5000000000E+02"},
+      {kFiab, "0.1", 14, &GearData::Fiab, 0.1, " 1.0000000000E-01"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    std::vector<std::string> lines;
+    const std::string fixture = Fixture("pui_analyser.don");
+    for (std::size_t start = 0; start < fixture.size();) {
+      const std::size_t end = fixture.find("\r\n", start);
+      lines.push_back(fixture.substr(start, end - start));
+      start = end + 2;
+    }
+    ASSERT_GT(lines.size(), c.line);
+
+    WriteBytes("pui.don", fixture);
+    std::vector<std::string> pass = DefaultPass();
+    pass[c.at] = c.typed;
+    g_ = GearData{};
+    Run(pass);
+    EXPECT_EQ(g_.*c.field, c.value) << "typed";
+    std::vector<std::string> edited = lines;
+    edited[c.line] = c.saved;
+    std::string file;
+    for (const std::string& line : edited) file += line + "\r\n";
+    EXPECT_EQ(ReadBytes("pui.don"), file) << "typed";
+
+    WriteBytes("pui.don", file);
+    g_ = GearData{};
+    Run(DefaultPass());
+    EXPECT_EQ(g_.*c.field, c.value) << "read";
+    EXPECT_EQ(ReadBytes("pui.don"), file) << "read";
+  }
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "gear/calc/gear_tables.h"
+#include "gear/calc/geometry_calculation.h"
 #include "optimiser/design/design_decoding.h"
+#include "optimiser/design/design_limits.h"
 #include "optimiser/design/optimiser_tables.h"
 
 namespace optimiser {
@@ -100,6 +102,40 @@ TEST_F(DesignEvaluation, ADesignOutsideTheRatingRangeIsNotRated) {
   g_.designMode = 1;
   g_.Q = 12;  // no load-factor table holds this grade
   EXPECT_EQ(evaluateDesign(g_, kModeOne, ObjectiveSettings{'o', 1000, 50, 7}), kUnratedScore);
+}
+
+// Z1 = Z2 = 10 (u = 1), x1 = 0, x2 = -0.5: the sum lies below -inv(20 deg) 20 / (2 tan 20 deg)
+// = -0.4095 (by hand), so the shifts leave no working pressure angle and the design is not
+// rated; x2 = -0.4 lies above that sum and the same design is.
+TEST_F(DesignEvaluation, ShiftsWithoutWorkingAngleAreNotRated) {
+  g_.designMode = 1;
+  g_.u = 1;
+  const std::string noAngle =
+      "0011"
+      "000000"
+      "000000"
+      "1110010"
+      "0101"
+      "011";
+  EXPECT_EQ(evaluateDesign(g_, noAngle, ObjectiveSettings{'p', 0, 0, 0}), kUnratedScore);
+  EXPECT_FALSE(isRatable(g_));
+  gear::GearData calculated = g_;
+  gear::GeometryCalculation(calculated, gear::CalcVariant::Optimiser);
+  EXPECT_FALSE(isRatableCalculated(calculated));
+
+  decodeDesign(g_,
+               "0011"
+               "000000"
+               "000000"
+               "1101000"
+               "0101"
+               "011",
+               Tables());  // x2 = -0.4
+  EXPECT_DOUBLE_EQ(g_.x2, -0.4);
+  EXPECT_TRUE(isRatable(g_));
+  calculated = g_;
+  gear::GeometryCalculation(calculated, gear::CalcVariant::Optimiser);
+  EXPECT_TRUE(isRatableCalculated(calculated));
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ SearchInput Input(int designMode, ObjectiveSettings objective, SearchSpace space
 }
 
 // Every chromosome of the space rated on its own with the gear run's evaluation, and
-// checked against the limits in their order.
+// checked against the limits in their order by the reference's own gear formulas.
 SearchResult PlainEnumeration(const SearchInput& in) {
   Tables() = in.tables;
   gear::Materials() = in.materials;
@@ -72,6 +72,10 @@ SearchResult PlainEnumeration(const SearchInput& in) {
               gear::GearData g = in.start;
               const double score = evaluateDesign(g, chromosomeText(d, mode), in.objective);
               const std::optional<Limit> limit = FirstFailedLimit(g, in.objective);
+              const bool withinGeometry = !limit || *limit == Limit::Pitting ||
+                                          *limit == Limit::Bending || *limit == Limit::Undefined;
+              if (withinGeometry && std::isfinite(g.PadmH) && std::isfinite(g.PadmF))
+                r.bestPower = std::max(r.bestPower, std::min(g.PadmH, g.PadmF) / g.Csecu);
               if (limit) {
                 ++r.excluded[static_cast<int>(*limit)];
                 continue;
@@ -80,6 +84,8 @@ SearchResult PlainEnumeration(const SearchInput& in) {
               RankedDesign ranked;
               ranked.score = score;
               ranked.chromosome = chromosomeValue(d, mode);
+              ranked.Z1 = g.Z1;
+              ranked.mno = g.mno;
               ranked.b = g.b;
               ranked.dw1 = g.dw1;
               ranked.PadmH = g.PadmH;
@@ -128,6 +134,7 @@ TEST_P(SearchEqualsEnumeration, SameCountsAndRanking) {
   EXPECT_EQ(found.examined, expected.examined);
   EXPECT_EQ(found.admissible, expected.admissible);
   EXPECT_EQ(found.excluded, expected.excluded);
+  EXPECT_EQ(found.bestPower, expected.bestPower);
   EXPECT_GT(expected.admissible, static_cast<std::uint64_t>(kRankedCount))
       << ::testing::PrintToString(expected.excluded);
   EXPECT_GE(std::count_if(expected.excluded.begin(), expected.excluded.end(),
@@ -174,7 +181,7 @@ TEST(DesignSearch, HandWorkedSpace) {
   EXPECT_EQ(r.excluded[static_cast<int>(Limit::Diameter)], 8u);
   EXPECT_EQ(r.admissible, 9 * 8u);
   // 24 K / cmat, smallest first: 7/8 = 21, then 24 for K 7, cmat 7 and K 8, cmat 8, which
-  // tie and go by chromosome (K first in it), then 7·24/6 = 28 and 9·24/8 = 27.
+  // tie and go by the pinion's volume (60^2 b, b = 2 K), then 7·24/6 = 28 and 9·24/8 = 27.
   struct Expected {
     int K, cmat;
     double score;
@@ -206,6 +213,35 @@ TEST(DesignSearch, NothingAdmissibleNamesTheLimit) {
   EXPECT_EQ(r.excluded[static_cast<int>(Limit::Bending)], 0u);
 }
 
+// One mode-3 design, 20/50 teeth of module 2 without shift, K 10: within every geometry
+// limit. A pinion material whose pitting coefficient is not a number leaves the pinion's
+// admissible pitting values undefined while the pair's PadmH, the smaller of the two, is
+// the wheel's finite one: both powers hold, and the design still counts as undefined.
+TEST(DesignSearch, FinitePowersWithAnUndefinedValueCountAsUndefined) {
+  const DesignGenes genes{3, 10, 0, 0, 3, 0};
+  const SearchSpace one{{3, 3}, {10, 10}, {0, 0}, {0, 0}, {3, 3}, {0, 0}};
+  SearchInput in = Input(3, {'o', 100, 100, 100}, one);
+  in.start.Ptrans = 0.01;
+  const SearchResult defined = searchDesigns(in, 1);
+  EXPECT_EQ(defined.admissible, 1u);
+
+  in.materials[22][0] = std::nan("");
+  Tables() = in.tables;
+  gear::Materials() = in.materials;
+  gear::GearData g = in.start;
+  evaluateDesign(g, chromosomeText(genes, 3), in.objective);
+  ASSERT_TRUE(std::isfinite(g.PadmH) && std::isfinite(g.PadmF));
+  ASSERT_FALSE(std::isfinite(g.PadmH1));
+  ASSERT_GE(g.PadmH, g.Csecu * g.Ptrans);
+  ASSERT_GE(g.PadmF, g.Csecu * g.Ptrans);
+
+  const SearchResult r = searchDesigns(in, 1);
+  EXPECT_EQ(r.examined, 1u);
+  EXPECT_EQ(r.admissible, 0u);
+  EXPECT_TRUE(r.best.empty());
+  EXPECT_EQ(r.excluded[static_cast<int>(Limit::Undefined)], 1u);
+}
+
 TEST(DesignSearch, StoppedMidwayKeepsWhatItFound) {
   SearchInput in = Input(1, {'o', 100, 100, 100}, fullSearchSpace(1));
   DesignSearch search(in, 2);
@@ -221,6 +257,41 @@ TEST(DesignSearch, StoppedMidwayKeepsWhatItFound) {
   for (std::uint64_t n : r.excluded) counted += n;
   EXPECT_EQ(counted, r.examined);
   EXPECT_TRUE(std::is_sorted(r.best.begin(), r.best.end(), ranksBefore));
+}
+
+// Equal scores: the smaller pinion volume (mno Z1)^2 b first, then the larger of the two
+// powers' minimum, then the smaller chromosome; a higher score first whatever the rest.
+TEST(DesignSearch, TiesGoToTheSmallerPinionThenTheStrongerThenTheChromosome) {
+  const auto design = [](double score, double Z1, double mno, double b, double PadmH, double PadmF,
+                         std::uint32_t chromosome) {
+    RankedDesign d;
+    d.score = score;
+    d.Z1 = Z1;
+    d.mno = mno;
+    d.b = b;
+    d.PadmH = PadmH;
+    d.PadmF = PadmF;
+    d.chromosome = chromosome;
+    return d;
+  };
+  struct Pair {
+    const char* why;
+    RankedDesign first, second;
+  };
+  // Volumes: 20 teeth of 2 mm, b 20: 40^2 20 = 32000; 10 teeth of 4 mm, b 19: 30400;
+  // 16 teeth of 2.5 mm, b 20: 32000.
+  const Pair pairs[] = {
+      {"higher score", design(2, 20, 2, 20, 1, 1, 9), design(1, 10, 4, 19, 9, 9, 1)},
+      {"smaller Vol1", design(1, 10, 4, 19, 1, 1, 9), design(1, 20, 2, 20, 9, 9, 1)},
+      {"larger weaker power", design(1, 16, 2.5, 20, 7, 3, 9), design(1, 20, 2, 20, 2.5, 9, 1)},
+      {"weaker power is PadmH", design(1, 16, 2.5, 20, 3, 7, 9), design(1, 20, 2, 20, 9, 2.5, 1)},
+      {"smaller chromosome", design(1, 16, 2.5, 20, 3, 7, 1), design(1, 20, 2, 20, 7, 3, 2)},
+  };
+  for (const Pair& p : pairs) {
+    SCOPED_TRACE(p.why);
+    EXPECT_TRUE(ranksBefore(p.first, p.second));
+    EXPECT_FALSE(ranksBefore(p.second, p.first));
+  }
 }
 
 TEST(DesignSearch, FullSpacesOfTheModes) {

@@ -1,0 +1,152 @@
+// The search's result as text: the limit named when nothing is admissible, and optimum.txt
+// with its header and columns wide enough for every value.
+#include "optimiser/design/search_listing.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace optimiser {
+namespace {
+
+LimitCounts Counts(std::initializer_list<std::pair<Limit, std::uint64_t>> counts) {
+  LimitCounts c{};
+  for (const auto& [limit, n] : counts) c[static_cast<int>(limit)] = n;
+  return c;
+}
+
+// The limit is judged by the share it excludes of the designs that reach it.
+TEST(SearchListing, MostExcludingLimitByShareOfTheDesignsReachingIt) {
+  struct Case {
+    const char* why;
+    LimitCounts excluded;
+    std::optional<Limit> expected;
+  };
+  const Case cases[] = {
+      // 1000 designs: 900 too wide (90 %), the 100 left all fail on pitting (100 %).
+      {"pitting excludes all that reach it",
+       Counts({{Limit::FaceWidth, 900}, {Limit::Pitting, 100}}), Limit::Pitting},
+      // 500 too wide (50 %), 300 of the 500 left undercut (60 %), 200 fail bending (100 %).
+      {"the last one still wins at 100 %",
+       Counts({{Limit::FaceWidth, 500}, {Limit::Undercut, 300}, {Limit::Bending, 200}}),
+       Limit::Bending},
+      // 990 too wide (99 %), 5 of the 10 left too thin at the tip (50 %).
+      {"the face width when it excludes the largest share",
+       Counts({{Limit::FaceWidth, 990}, {Limit::TipThickness, 5}}), Limit::FaceWidth},
+      {"nothing excluded", LimitCounts{}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    SearchResult r;
+    r.examined = 1000;
+    r.excluded = c.excluded;
+    const std::optional<Limit> found = mostExcludingLimit(r);
+    ASSERT_EQ(found.has_value(), c.expected.has_value());
+    if (found) {
+      EXPECT_EQ(static_cast<int>(*found), static_cast<int>(*c.expected));
+    }
+  }
+}
+
+TEST(SearchListing, NothingAdmissibleNamesThePowerTheGeometryAllowsAndTheLimit) {
+  SearchResult r;
+  r.examined = 1000;
+  r.excluded = Counts({{Limit::FaceWidth, 900}, {Limit::Pitting, 100}});
+  r.bestPower = 123.4567;
+  std::string text;
+  for (const std::string& line : searchSummary(r, 2.5, 150000)) text += line + "\n";
+  EXPECT_NE(text.find("au plus Ptrans = 123.457 kW"), std::string::npos) << text;
+  EXPECT_NE(text.find("PadmH < Csecu"), std::string::npos) << text;
+  EXPECT_NE(text.find("100 des 100 conceptions"), std::string::npos) << text;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    EXPECT_TRUE(!line.empty() && line.back() == '\r') << "CRLF line ends";
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+TEST(SearchListing, OptimumFileDescribesTheSearchAndKeepsItsColumnsApart) {
+  SearchInput in;
+  in.start.designMode = 1;
+  in.start.Ptrans = 10;
+  in.start.Csecu = 1.5;
+  in.start.bmax = 60;
+  in.start.d1max = 120;
+  in.start.u = 2.5;
+  in.start.alpha = 20;
+  in.start.beta = 15;
+  in.start.N1 = 1500;
+  in.start.typeacier = '2';
+  in.objective = {'o', 100, 0, 7};
+  in.space = {{0, 1}, {0, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}};  // 4 designs
+  SearchResult r;
+  r.examined = 4;
+  r.admissible = 2;
+  r.excluded[static_cast<int>(Limit::Undercut)] = 2;
+  RankedDesign a;
+  a.score = 1e10 - 5.4321;  // 9999999994.57: wider than the screen's 14 characters allow
+  a.Z1 = 12;
+  a.Z2 = 30;
+  a.x1 = 0.55;
+  a.mno = 2;
+  a.K = 10;
+  a.b = 20;
+  a.dw1 = 24.5;
+  a.PadmH = 54.31;
+  a.PadmF = 12345.678;
+  RankedDesign b = a;
+  b.score = 3;
+  b.PadmF = 1;
+  r.best = {a, b};
+  const std::vector<std::string> lines = Lines(optimumText(r, in, 12.34, "2024-05-01 10:00:00"));
+  std::string head;
+  for (const std::string& line : lines) head += line + "\n";
+  for (const char* expected :
+       {"Date : 2024-05-01 10:00:00", "Mode de conception : 1", "w1 = 100, w2 = 0, w3 = 7",
+        "Ptrans = 10 kW", "Csecu = 1.5", "bmax = 60 mm", "d1max = 120 mm", "u = 2.5", "α = 20°",
+        "β = 15°", "N1 = 1500 tr/min", "2 (acier de cémentation)",
+        "Conceptions examinées : 4 sur 4, admissibles : 2", "interférence de taillage x < xmin : 2",
+        "Durée : 12.3 s", "Statut : complète"}) {
+    EXPECT_NE(head.find(expected), std::string::npos) << expected << "\n" << head;
+  }
+  // The two designs are the last lines, under the names and the units; every column is
+  // right-aligned and parted from the next by a blank, so the fields split on blanks.
+  ASSERT_GE(lines.size(), 4u);
+  const std::string& names = lines[lines.size() - 4];
+  const std::string& first = lines[lines.size() - 2];
+  EXPECT_EQ(names.size(), first.size());
+  std::istringstream fields(first);
+  std::vector<std::string> f;
+  for (std::string s; fields >> s;) f.push_back(s);
+  ASSERT_EQ(f.size(), 15u) << first;
+  EXPECT_EQ(f[10], "54.310");
+  EXPECT_EQ(f[11], "12345.678");
+  EXPECT_EQ(f[12], "11520");  // (2 x 12)^2 x 20 mm^3
+  EXPECT_EQ(f[13], "9999999994.57");
+}
+
+TEST(SearchListing, OptimumFileStatus) {
+  SearchInput in;
+  in.start.designMode = 2;
+  in.space = {{0, 3}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}};  // 4 designs
+  SearchResult r;
+  r.examined = 1;
+  r.stopped = true;
+  EXPECT_NE(optimumText(r, in, 1, "d").find("Statut : arrêtée par Echap à 25.0 %"),
+            std::string::npos);
+  r.examined = 4;
+  r.stopped = false;
+  EXPECT_NE(optimumText(r, in, 1, "d").find("Statut : complète, aucune conception admissible"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace optimiser
