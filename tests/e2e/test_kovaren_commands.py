@@ -17,7 +17,6 @@ import time
 from e2e import Run, check, main
 
 DOWN = "\x1b[B"
-HEADER = "rg Z1  Z2   x1    x2   mno   mat  K     b   dw1 PadmH PadmF          score"
 CSV_HEADER = ["rang", "Z1", "Z2", "x1", "x2", "mno (mm)", "mat", "K", "b (mm)", "dw1 (mm)",
               "PadmH (kW)", "PadmF (kW)", "score"]
 
@@ -66,19 +65,21 @@ def csv_and_json_agree_with_optimum_txt():
     rows = list(csv.reader(io.StringIO(done.stdout.decode("utf-8"))))
     check(rows[0] == CSV_HEADER, f"the header: {rows[0]}")
     check(len(rows) == 6 and not any(r == CSV_HEADER for r in rows[1:]), f"5 rows: {rows}")
+    # optimum.txt: the search's description, then a row of names, one of units, the designs.
     listed = read(where, "optimum.txt").decode("utf-8").split("\r\n")
-    check(listed[0] == HEADER and listed[-1] == "", f"optimum.txt: {listed[:2]}")
-    check(len(listed) - 2 >= 5, "optimum.txt holds at least the ranks printed")
-    decimals = [0, 0, 0, 2, 2, 2, 0, 0, 1, 1, 1, 1, 2]
-    for row, line in zip(rows[1:], listed[1:]):
+    names = next(i for i, line in enumerate(listed) if line.split()[:2] == ["rg", "Z1"])
+    listed = listed[names + 2:]
+    check(len(listed) - 1 >= 5 and listed[-1] == "", f"optimum.txt's designs: {listed}")
+    # The CSV's columns in optimum.txt, and the decimals it shows them with (None: as text).
+    shown = [(0, 0), (1, 0), (2, 0), (3, 2), (4, 2), (5, 2), (6, None), (7, 0), (8, 2), (9, 3),
+             (10, 3), (11, 3), (13, 2)]
+    for row, line in zip(rows[1:], listed):
         check(len(row) == 13, f"13 columns: {row}")
-        shown = line.split()
-        for i, (value, text) in enumerate(zip(row, shown)):
-            if i == 6:
-                check(value == text, f"material {value} against {text}")
-            else:
-                check(f"{float(value):.{decimals[i]}f}" == text,
-                      f"column {CSV_HEADER[i]}: {value} against optimum.txt's {text}")
+        fields = line.split()
+        for i, ((column, decimals), value) in enumerate(zip(shown, row)):
+            text = fields[column]
+            check(value == text if decimals is None else f"{float(value):.{decimals}f}" == text,
+                  f"{CSV_HEADER[i]}: {value} against {text}")
         z1, x1, x2, mno, k, b = (float(row[i]) for i in (1, 3, 4, 5, 7, 8))
         # Mode 2 keeps the centre distance: x2 = -x1; the width is K mno; u = 2.5.
         check(abs(x1 + x2) < 1e-12 and abs(b - k * mno) < 1e-9, f"design {row}")
@@ -98,13 +99,13 @@ def csv_and_json_agree_with_optimum_txt():
 
 def no_admissible_design():
     cases = [
-        # Csecu 1.5 times 100 000 kW: no design of the list carries it.
+        # Csecu 1.5 times 100 000 kW: the designs that fit the envelope carry far less.
         (["--donnee", "Ptrans=100000"], "Puissance demandée Csecu·Ptrans = 150000.0 kW",
-         "Aucune conception admissible. Limite la plus exclusive :"),
+         "Limite la plus exclusive : puissance à la"),
         # No pinion of these modules fits a diameter of 5 mm, and the width limits nothing.
         (["--donnee", "bmax=100000", "--donnee", "d1max=5"],
-         "Aucune conception admissible. Limite la plus exclusive :",
-         "diamètre dw1 > d1max : 8 388 608 conceptions"),
+         "Limite la plus exclusive : diamètre dw1 > d1max",
+         "8 388 608 des 8 388 608 conceptions"),
     ]
     where = folder()
     for arguments, *named in cases:
@@ -113,7 +114,9 @@ def no_admissible_design():
         check(done.returncode == 1, f"{arguments}: status {done.returncode}: {err}")
         check(all(text in err for text in named), f"{arguments}: {named} not in {err!r}")
         check(done.stdout == b"", f"{arguments}: nothing on standard output")
-        check(read(where, "optimum.txt") == (HEADER + "\r\n").encode(), "an empty optimum.txt")
+        listed = read(where, "optimum.txt").decode("utf-8").split("\r\n")
+        check("Statut : complète, aucune conception admissible" in listed and
+              listed[-3].split()[:2] == ["rg", "Z1"], f"{arguments}: optimum.txt {listed}")
     shutil.rmtree(where, ignore_errors=True)
 
 
