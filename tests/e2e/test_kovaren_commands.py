@@ -163,35 +163,54 @@ def usage_and_data_errors():
     shutil.rmtree(where, ignore_errors=True)
 
 
-def stopped_search_leaves_optimum_txt_whole():
-    for stop in (signal.SIGINT, signal.SIGTERM):
+def stop_while_running(where, arguments, stop, under_way):
+    """Runs kovaren with standard error on a terminal, waits for its progress line to show
+    under_way, sends stop and returns the status, what it printed and the seconds it took."""
+    leader, follower = pty.openpty()
+    process = subprocess.Popen([os.path.abspath(sys.argv[1]), *arguments], cwd=where,
+                               stdout=subprocess.PIPE, stderr=follower,
+                               env={"PATH": where, "LANG": "C.UTF-8"})
+    os.close(follower)
+    progress = b""
+    deadline = time.monotonic() + 60
+    while under_way not in progress and time.monotonic() < deadline:
+        if select.select([leader], [], [], 1)[0]:
+            progress += os.read(leader, 1024)
+    check(under_way in progress, f"{arguments}: no progress line on the terminal: {progress!r}")
+    started = time.monotonic()
+    process.send_signal(stop)
+    out, _ = process.communicate(timeout=30)
+    os.close(leader)
+    return process.returncode, out, time.monotonic() - started
+
+
+def stopped_runs_leave_their_files_whole():
+    # Mode 1 on one thread searches for minutes, and 70 generations of 80 take seconds: both
+    # are stopped long before their end.
+    search = ["--recherche", "1", "--fils", "1"]
+    run = ["--ag", "1", "--population", "80", "--generations", "70"]
+    for arguments, stop, under_way in [(search, signal.SIGINT, b"%"),
+                                       (search, signal.SIGTERM, b"%"),
+                                       (run, signal.SIGTERM, "génération 2/".encode())]:
         where = folder()
         old = b"an older list\r\n"
         write(where, "optimum.txt", old)
-        before = sorted(os.listdir(where))
-        # Mode 1 on one thread runs for minutes: it is stopped long before its end. Standard
-        # error is a terminal, so the progress line says when the search is under way.
-        leader, follower = pty.openpty()
-        process = subprocess.Popen([os.path.abspath(sys.argv[1]), "--recherche", "1", "--fils",
-                                    "1"], cwd=where, stdout=subprocess.PIPE, stderr=follower,
-                                   env={"PATH": where, "LANG": "C.UTF-8"})
-        os.close(follower)
-        progress = b""
-        deadline = time.monotonic() + 60
-        while b"%" not in progress and time.monotonic() < deadline:
-            if select.select([leader], [], [], 1)[0]:
-                progress += os.read(leader, 1024)
-        check(b"%" in progress, f"{stop.name}: no progress line on the terminal: {progress!r}")
-        started = time.monotonic()
-        process.send_signal(stop)
-        out, _ = process.communicate(timeout=30)
-        waited = time.monotonic() - started
-        os.close(leader)
-        check(process.returncode == 130, f"{stop.name}: status {process.returncode}")
-        check(waited < 10, f"{stop.name}: {waited:.1f} s to stop")
-        check(out == b"", f"{stop.name}: nothing printed: {out!r}")
-        check(read(where, "optimum.txt") == old, f"{stop.name}: optimum.txt changed")
-        check(sorted(os.listdir(where)) == before, f"{stop.name}: files left behind")
+        before = set(os.listdir(where))
+        status, out, waited = stop_while_running(where, arguments, stop, under_way)
+        name = f"{arguments[0]} {stop.name}"
+        check(status == 130, f"{name}: status {status}")
+        check(waited < 10, f"{name}: {waited:.1f} s to stop")
+        check(out == b"", f"{name}: nothing printed: {out!r}")
+        check(read(where, "optimum.txt") == old, f"{name}: optimum.txt changed")
+        left = set(os.listdir(where)) - before
+        check(not any(n.startswith(".tmp") for n in left), f"{name}: files left behind {left}")
+        if arguments is run:
+            # One whole line of six numbers a generation run.
+            lines = read(where, "meilleur.ind").decode("ascii").split("\r\n")
+            check(len(lines) >= 2 and lines[-1] == "" and
+                  all(len(line.split()) == 6 for line in lines[:-1]), f"{name}: {lines}")
+        else:
+            check(not left, f"{name}: files written {left}")
         shutil.rmtree(where, ignore_errors=True)
 
 
@@ -240,7 +259,7 @@ def test():
     csv_and_json_agree_with_optimum_txt()
     no_admissible_design()
     usage_and_data_errors()
-    stopped_search_leaves_optimum_txt_whole()
+    stopped_runs_leave_their_files_whole()
     seeded_run_equals_the_screens()
 
 
