@@ -70,7 +70,14 @@ MenuRecord MakeMenu(const char* title, std::initializer_list<const char*> items)
   return menu;
 }
 
-void MenuKey(platform::Key key, std::uint8_t& choice, bool& done, std::uint8_t count) {
+MenuRecord MakeBackMenu(const char* title, std::initializer_list<const char*> items) {
+  MenuRecord menu = MakeMenu(title, items);
+  menu.escapeChoosesLast = true;
+  return menu;
+}
+
+void MenuKey(platform::Key key, std::uint8_t& choice, bool& done, std::uint8_t count,
+             bool escapeChoosesLast) {
   done = false;
   auto next = [&] { choice = static_cast<std::uint8_t>(choice % count + 1); };
   auto prev = [&] { choice = static_cast<std::uint8_t>((choice + count - 2) % count + 1); };
@@ -115,6 +122,12 @@ void MenuKey(platform::Key key, std::uint8_t& choice, bool& done, std::uint8_t c
       choice = count;
       done = true;
       break;
+    case platform::keycode::kEscape:
+      if (escapeChoosesLast) {
+        choice = count;
+        done = true;
+      }
+      break;
     default:
       break;
   }
@@ -144,7 +157,7 @@ void BarMenu(const MenuRecord& menu, std::uint8_t& choice) {
   bool done = false;
   while (!done) {
     std::uint8_t before = choice;
-    MenuKey(platform::ReadKey(), choice, done, menu.count);
+    MenuKey(platform::ReadKey(), choice, done, menu.count, menu.escapeChoosesLast);
     if (choice != before) {
       ShowPlain(menu, layout, before, kText);
       Mark(menu, layout, choice);

@@ -105,6 +105,7 @@ void WriteSafeties(ResultOutput& out, const GearData& g) {
   out.WriteLine("Puissance à garantir en KW : Csecu.Ptrans= "_cp + Fixed(g.Csecu * g.Ptrans, 4, 3));
   out.WriteLine("Sécurités demandées : SHmin= √Csecu= "_cp + Fixed(RequiredPittingSafety(g), 2, 3) +
                 "  SFmin= Csecu= " + Fixed(RequiredBendingSafety(g), 2, 3));
+  for (const std::string& line : MaterialLines(g)) out.WriteLine(line);
   out.WriteLine();
   WriteSafety(out, "Sécurité à la pression (pignon) : SH1= ", PittingSafety(g, g.PadmH1),
               PittingSafe(g, g.PadmH1));
@@ -117,6 +118,23 @@ void WriteSafeties(ResultOutput& out, const GearData& g) {
 }
 
 }  // namespace
+
+std::vector<std::string> MaterialLines(const GearData& g) {
+  if (g.RunMode != '0') return {};
+  std::string pinion, wheel;
+  if (g.designMode == 3) {
+    pinion = "ligne " + Fixed(g.indicechlim1, 1, 0) + " des matériaux de TELIMOR (materiau.don)";
+    wheel = "ligne " + Fixed(g.indicechlim2, 1, 0) + " des matériaux de TELIMOR (materiau.don)";
+  } else if (g.designMode == 1 || g.designMode == 2) {
+    // One row of the optimiser's own table, numbered from 0, for both gears.
+    pinion = wheel =
+        "ligne " + Fixed(g.indicechlim2, 1, 0) + " des matériaux d'optimisation (mat_opt.don)";
+  } else {
+    return {};
+  }
+  return {platform::Cp437FromUtf8("Matériau du pignon : " + pinion),
+          platform::Cp437FromUtf8("Matériau de la roue : " + wheel)};
+}
 
 std::vector<std::string> ToothWarnings(const GearData& g, int resultSet) {
   std::vector<std::string> warnings = TipWarnings(g, resultSet);

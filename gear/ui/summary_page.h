@@ -15,6 +15,13 @@ namespace gear {
 // by the steel type.
 void ShowSummary(ResultOutput& out, OutputKind kind, const GearData& g, int resultSet);
 
+// In the optimiser's re-analysis of a design (RunMode '0'), the two lines that name its
+// materials under the required safeties (code page 437): the table and row of each, one row
+// of the optimiser's table mat_opt.don for both gears in design modes 1 and 2, rows of the
+// analyser's materiau.don in mode 3. The data page's indices cannot say it: a row of
+// mat_opt.don there reads as a row of materiau.don. Empty in any other run.
+std::vector<std::string> MaterialLines(const GearData& g);
+
 // The page's warnings on the teeth, in code page 437: a tip too thin or pointed, an undercut
 // foot. Empty when both gears pass.
 std::vector<std::string> ToothWarnings(const GearData& g, int resultSet);

@@ -41,6 +41,7 @@ constexpr const char* kHelp =
     "entraxe variable avec choix du matériau) :\n"
     "  --recherche MODE      recherche exacte classée avec pui2.don (pui3.don en mode 3),\n"
     "                        choix.obj et les tables ; écrit aussi optimum.txt\n"
+    "                        (à l'écran : Recherche exhaustive du menu des modes)\n"
     "                          kovaren --recherche 1 --rangs 5\n"
     "  --ag MODE             une course de l'algorithme génétique, qui écrit les mêmes\n"
     "                        fichiers qu'une course à l'écran et le tracé convergence.png\n"

@@ -105,9 +105,10 @@ std::vector<std::string> searchSummary(const SearchResult& r, double seconds, do
   if (r.admissible == 0) {
     lines.push_back(platform::Cp437FromUtf8("Aucune conception admissible."));
     if (std::isfinite(r.bestPower)) {
+      lines.push_back(
+          platform::Cp437FromUtf8("Puissance la plus élevée dans les limites géométriques :"));
       lines.push_back(platform::Cp437FromUtf8(
-          "Dans les limites géométriques, au plus Ptrans = " + FormatFixed(r.bestPower, 1, 3) +
-          " kW (min(PadmH, PadmF)/Csecu)"));
+          "  Ptrans = min(PadmH, PadmF)/Csecu = " + FormatFixed(r.bestPower, 1, 3) + " kW"));
     } else {
       lines.push_back(
           platform::Cp437FromUtf8("Aucune conception ne tient dans les limites géométriques."));

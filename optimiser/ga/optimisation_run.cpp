@@ -31,13 +31,9 @@ void plotOnly(OptimiserState& s) {
   toolkit::WaitForEnter();
 }
 
-// A new run's files and tables hold nothing of the run before: its best individuals are
-// collected anew, and its statistics tables start from zeros so that the save on the way holds
-// this run's first generations and zeros, never the end of another run.
-void startAfresh(OptimiserState& s) {
-  platform::WriteTextFile(kBestIndividualsFile, "");
-  s.statistics = RunStatistics{};
-}
+// A new run's statistics tables start from zeros, so that the save on the way holds this run's
+// first generations and zeros, never the end of another run.
+void startAfresh(OptimiserState& s) { s.statistics = RunStatistics{}; }
 
 }  // namespace
 
@@ -70,9 +66,11 @@ bool runSetup(OptimiserState& s, RunRequest request) {
 }
 
 bool runGenerations(OptimiserState& s, const std::function<bool()>& stop) {
-  // Written once the run's dialogues are done, so that leaving one with Escape keeps the file
-  // that matches the last run's statistics.
+  // Written once the run's dialogues are done, so that leaving one with Escape keeps the
+  // files of the last run: maxgen.sga that matches its statistics, and its best individuals,
+  // which this run collects anew from here.
   saveParameters(s);
+  platform::WriteTextFile(kBestIndividualsFile, "");
   initialPopulation(s);
   computeStatistics(s, s.currentPopulation, s.popsize);
   writeInitialReport(s);

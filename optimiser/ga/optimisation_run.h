@@ -14,16 +14,15 @@ namespace optimiser {
 // throw platform::FileError.
 void runOptimisation(OptimiserState& s, RunRequest request);
 
-// For a run, empties meilleur.ind and the statistics tables; loads the gear tables (when a
-// gear objective is set), writes the title and sets objectiveKind. For the plot-only request
-// runs the plot, which only reads the last run's files, and returns false (the run ends
-// there).
+// For a run, empties the statistics tables; loads the gear tables (when a gear objective is
+// set), writes the title and sets objectiveKind. For the plot-only request runs the plot,
+// which only reads the last run's files, and returns false (the run ends there).
 bool runSetup(OptimiserState& s, RunRequest request);
 
-// The run once its parameters and objective are fixed: maxgen.sga, the initial population
-// and the generations with their reports, then the statistics files. `stop` is asked between
-// two generations; when it says stop, the run ends there without the statistics files (the
-// files written so far are whole) and the result is false.
+// The run once its parameters and objective are fixed: maxgen.sga, meilleur.ind emptied, the
+// initial population and the generations with their reports, then the statistics files.
+// `stop` is asked between two generations; when it says stop, the run ends there without the
+// statistics files (the files written so far are whole) and the result is false.
 bool runGenerations(OptimiserState& s, const std::function<bool()>& stop = {});
 
 }  // namespace optimiser

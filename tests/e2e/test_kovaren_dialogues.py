@@ -30,11 +30,13 @@ def mode_menu_after(run, text):
 def escape_in_the_parameters():
     # A comma at the crossover probability gives the notice; Escape at the mutation one.
     keys = TO_MODES + "\r" + "n\rdix\r4\r30\r2\rn\r0,6\r\x1b" + LEAVE_MODES
-    run = Run(keys, data_subdir="kovaren", files={"maxgen.sga": b"7"})
+    best = b" 1.0000000000E+01\r\n"
+    run = Run(keys, data_subdir="kovaren", files={"maxgen.sga": b"7", "meilleur.ind": best})
     check(run.status == 0, f"exit status {run.status}: {run.stderr}")
     run.find("Ce n'est pas un nombre")
     mode_menu_after(run, "Nombre lu : 0 - le séparateur décimal est le point")
     check(run.file("maxgen.sga") == b"7", "maxgen.sga of the last run is kept")
+    check(run.file("meilleur.ind") == best, "meilleur.ind of the last run is kept")
     check(not run.exists("stock.sga"), "no run")
     run.cleanup()
 

@@ -72,8 +72,9 @@ def test():
         "vide": "aucune génération", "tronqué": "aucune génération", "texte": "aucune génération"})
 
     mount = faults.can_mount()
-    # The plot only reads the run files: the picture it saves is the first file it writes.
-    for case, written in ((TEST_RUN, "meilleur.ind"), (PLOT, "convergence.png"),
+    # A run writes nothing before its dialogues are done, maxgen.sga first. The plot only
+    # reads the run files: the picture it saves is the first file it writes.
+    for case, written in ((TEST_RUN_ASKED, "maxgen.sga"), (PLOT, "convergence.png"),
                           (LISTING, "meilleu.ind")):
         tried += faults.unwritable_folder_case(case, written)
     if mount:

@@ -46,6 +46,30 @@ TEST(MenuKey, EveryKeyOfTheTableWithWrapAround) {
   }
 }
 
+// Escape goes back only in a menu that asks for it; the other keys keep their meaning there.
+TEST(MenuKey, EscapeChoosesTheLastItemOnlyWhenAsked) {
+  const KeyCase cases[] = {
+      {CharKey(27), 2, 5, true},
+      {CharKey(27), 5, 5, true},
+      {ExtendedKey(scan::kF10), 1, 5, true},
+      {CharKey('0'), 3, 5, true},
+      {CharKey(13), 2, 2, true},
+      {ExtendedKey(scan::kDown), 5, 1, false},
+  };
+  for (const KeyCase& c : cases) {
+    std::uint8_t choice = c.from;
+    bool done = !c.done;
+    toolkit::MenuKey(c.key, choice, done, 5, true);
+    EXPECT_EQ(choice, c.to) << int(c.key.extended) << "/" << int(c.key.code);
+    EXPECT_EQ(done, c.done) << int(c.key.extended) << "/" << int(c.key.code);
+  }
+  std::uint8_t choice = 2;
+  bool done = true;
+  toolkit::MenuKey(CharKey(27), choice, done, 5, false);
+  EXPECT_EQ(choice, 2);
+  EXPECT_FALSE(done);
+}
+
 class BarMenuScreen : public ScriptedConsole {
  protected:
   toolkit::MenuRecord menu =
@@ -119,6 +143,25 @@ TEST_F(BarMenuScreen, HomeEndAndQuickQuit) {
     toolkit::BarMenu(menu, choice);
     EXPECT_EQ(choice, c.chosen) << c.keys;
   }
+}
+
+// A back menu takes Escape as its last item and draws it chosen; a plain menu waits on.
+TEST_F(BarMenuScreen, EscapeGoesBackInABackMenuOnly) {
+  const toolkit::MenuRecord back =
+      toolkit::MakeBackMenu("MODE DE CONCEPTION", {"Un", "Deux", "Trois", "Retour"});
+  Keys("\x1b");
+  toolkit::OpenRightPanel();
+  std::uint8_t choice = 2;
+  toolkit::BarMenu(back, choice);
+  EXPECT_EQ(choice, 4);
+  EXPECT_EQ(Cells(18, 47, 52), "Retour");
+  EXPECT_EQ(AttrAt(47, 18), 0x2F);
+
+  Keys("\x1b\r");
+  toolkit::OpenRightPanel();
+  choice = 2;
+  toolkit::BarMenu(menu, choice);
+  EXPECT_EQ(choice, 2);
 }
 
 TEST_F(BarMenuScreen, ShortWindowPutsItemsOnConsecutiveRows) {

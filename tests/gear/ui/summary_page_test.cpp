@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gear/calc/geometry_calculation.h"
+#include "platform/cp437.h"
 #include "support/screen_log.h"
 #include "support/scripted_console.h"
 #include "support/temp_dir.h"
@@ -98,6 +99,36 @@ TEST_F(SummaryPage, OnScreenTheSafetiesFollowAPauseAndAShortfallIsLightRed) {
   EXPECT_EQ(AttrAt(3, 9), kWhiteOnBlue);
   EXPECT_EQ(AttrAt(3, 10), kLightRedOnBlue);
   EXPECT_EQ(platform::Attr(), kWhiteOnBlue);
+}
+
+// The optimiser's re-analysis names the materials: mode 3 two rows of materiau.don, modes 1
+// and 2 one row of mat_opt.don (numbered from 0) for both gears; no other run does.
+TEST_F(SummaryPage, ReanalysisNamesTheMaterialsOfItsTables) {
+  GearData g = SpurPairResults();
+  g.RunMode = '0';
+  g.designMode = 3;
+  g.indicechlim1 = 27;
+  g.indicechlim2 = 12;
+  const std::string file = FileOf(g, 2);
+  EXPECT_NE(file.find("Sécurités demandées : SHmin= √Csecu= 1.225  SFmin= Csecu= 1.500\n"
+                      "Matériau du pignon : ligne 27 des matériaux de TELIMOR (materiau.don)\n"
+                      "Matériau de la roue : ligne 12 des matériaux de TELIMOR (materiau.don)\n"
+                      "\n"),
+            std::string::npos)
+      << file;
+
+  g.designMode = 2;
+  g.indicechlim2 = 0;
+  EXPECT_EQ(MaterialLines(g),
+            (std::vector<std::string>{
+                platform::Cp437FromUtf8(
+                    "Matériau du pignon : ligne 0 des matériaux d'optimisation (mat_opt.don)"),
+                platform::Cp437FromUtf8(
+                    "Matériau de la roue : ligne 0 des matériaux d'optimisation (mat_opt.don)")}));
+  for (char runMode : {'1', '2'}) {
+    g.RunMode = runMode;
+    EXPECT_TRUE(MaterialLines(g).empty()) << runMode;
+  }
 }
 
 // The warnings, in light red under their lines: 10 teeth without shift are undercut (limit

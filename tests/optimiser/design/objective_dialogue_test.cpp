@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "optimiser/design/optimiser_tables.h"
 #include "platform/cp437.h"
 #include "platform/file_error.h"
+#include "support/screen_log.h"
 #include "tests/gear/entry_dialogue.h"
 #include "toolkit/dialogue_exit.h"
 
@@ -85,6 +87,16 @@ class ObjectiveDialogue : public gear::testing::EntryDialogue {
     Keys(KeysOf(answers));
     chooseObjective(g_, 1, objective_);
   }
+  // The most rows holding text on one logged screen.
+  int MostRowsWith(const std::string& text) const {
+    int most = 0;
+    for (const LoggedScreen& screen : LoggedScreens(Log())) {
+      int rows = 0;
+      for (const std::string& row : screen) rows += row.find(text) != std::string::npos;
+      most = std::max(most, rows);
+    }
+    return most;
+  }
   gear::GearData g_;
   ObjectiveSettings objective_;
 };
@@ -111,6 +123,37 @@ TEST_F(ObjectiveDialogue, WeightsRefuseAWordANegativeValueAndNoticeAComma) {
   EXPECT_GT(LoggedRowsWith("Le coefficient de pondération doit être entre 0 et 1000000"), 0);
   EXPECT_GT(LoggedRowsWith("Nombre lu : 2 - le séparateur décimal est le point"), 0);
   EXPECT_EQ(ReadBytes("choix.obj").substr(19, 19), " 2.0000000000E+00\r\n");
+}
+
+// The edge of the weights' range: 0 typed is kept and written; read back from choix.obj it
+// is the default that Enter keeps.
+TEST_F(ObjectiveDialogue, WeightZeroIsTypedWrittenAndReadBack) {
+  std::vector<std::string> answers = DefaultAnswers();
+  answers[kW2] = "0";
+  Run(answers);
+  EXPECT_EQ(objective_.w2, 0);
+  EXPECT_EQ(ReadBytes("choix.obj").substr(19, 19), " 0.0000000000E+00\r\n");
+  const std::string written = ReadBytes("choix.obj");
+
+  objective_ = ObjectiveSettings{};
+  Run(DefaultAnswers());
+  EXPECT_EQ(objective_.w2, 0);
+  EXPECT_EQ(objective_.w1, 100);
+  EXPECT_EQ(ReadBytes("choix.obj"), written);
+  EXPECT_EQ(LoggedRowsWith("Le coefficient de pondération doit être entre"), 0);
+}
+
+// In the material-choice mode each gear's material is a row of materiau.don: 0, which the
+// analyser reads as "limits typed by hand", and 33 are refused; 1 and 32 are taken.
+TEST_F(ObjectiveDialogue, MaterialChoiceTakesOnlyRowsOfTheTable) {
+  std::vector<std::string> answers = DefaultAnswers();
+  answers.insert(answers.begin() + kBmax, {"0\r33\r1", "0\r32"});
+  Keys(KeysOf(answers));
+  chooseObjective(g_, 3, objective_);
+  EXPECT_EQ(g_.indicechlim1, 1);
+  EXPECT_EQ(g_.indicechlim2, 32);
+  EXPECT_EQ(ReadBytes("pui3.don").substr(0, 38), " 1.0000000000E+00\r\n 3.2000000000E+01\r\n");
+  EXPECT_EQ(MostRowsWith("Indice de matériau : une ligne de 1 à 32"), 3);
 }
 
 // Escape at any prompt leaves both files as they were and the settings and the record

@@ -42,15 +42,22 @@ std::string ModeOneBits(int row) {
          material;
 }
 
-// The page lines of a result file, without the two lines of material indices: the listing's
-// index is a row of mat_opt.don, the typed one a row of materiau.don.
-std::vector<std::string> PagesWithoutIndices(const std::string& file) {
+// The lines of a result file.
+std::vector<std::string> FileLines(const std::string& file) {
   std::vector<std::string> lines;
   std::istringstream text(FileBytes(file));
-  for (std::string line; std::getline(text, line, '\n');) {
-    line = line.substr(0, line.find('\r'));
-    if (!line.starts_with("Matériau d")) lines.push_back(line);
-  }
+  for (std::string line; std::getline(text, line, '\n');)
+    lines.push_back(line.substr(0, line.find('\r')));
+  return lines;
+}
+
+// The page lines of a result file, without the lines of materials: the data page's indices
+// (the listing's a row of mat_opt.don, the typed one a row of materiau.don) and the summary's
+// naming of the materials, which only a re-analysis writes.
+std::vector<std::string> PagesWithoutIndices(const std::string& file) {
+  std::vector<std::string> lines;
+  for (const std::string& line : FileLines(file))
+    if (!line.starts_with("Matériau")) lines.push_back(line);
   return lines;
 }
 
@@ -122,6 +129,24 @@ TEST_F(Reanalysis, PagesAreThoseOfTheSameDesignTypedByHand) {
   const std::vector<std::string> listed = PagesWithoutIndices("liste.pui");
   ASSERT_GT(listed.size(), 60u);
   EXPECT_EQ(listed, PagesWithoutIndices("main.pui"));
+
+  // The re-analysis's summary names the row of mat_opt.don for both gears under the required
+  // safeties; the analyser's page does not.
+  const std::vector<std::string> pages = FileLines("liste.pui");
+  const auto safeties = std::find_if(pages.begin(), pages.end(), [](const std::string& line) {
+    return line.starts_with("Sécurités demandées");
+  });
+  ASSERT_LE(safeties + 3, pages.end());
+  EXPECT_EQ(std::vector<std::string>(safeties + 1, safeties + 3),
+            (std::vector<std::string>{
+                "Matériau du pignon : ligne 7 des matériaux d'optimisation (mat_opt.don)",
+                "Matériau de la roue : ligne 7 des matériaux d'optimisation (mat_opt.don)"}));
+  const std::vector<std::string> typedPages = FileLines("main.pui");
+  EXPECT_EQ(std::count_if(typedPages.begin(), typedPages.end(),
+                          [](const std::string& line) {
+                            return line.find("des matériaux") != std::string::npos;
+                          }),
+            0);
 }
 
 // Each chosen line runs with RunMode '0' and the whole material of its mat, taken from the

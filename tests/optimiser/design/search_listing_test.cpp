@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp437.h"
+
 namespace optimiser {
 namespace {
 
@@ -54,10 +56,17 @@ TEST(SearchListing, NothingAdmissibleNamesThePowerTheGeometryAllowsAndTheLimit) 
   SearchResult r;
   r.examined = 1000;
   r.excluded = Counts({{Limit::FaceWidth, 900}, {Limit::Pitting, 100}});
-  r.bestPower = 123.4567;
+  r.bestPower = 123456.7891;
   std::string text;
-  for (const std::string& line : searchSummary(r, 2.5, 150000)) text += line + "\n";
-  EXPECT_NE(text.find("au plus Ptrans = 123.457 kW"), std::string::npos) << text;
+  for (const std::string& line : searchSummary(r, 2.5, 150000)) {
+    // Each line within the search window's 75 columns, so that none wraps.
+    EXPECT_LT(line.size(), 75u) << line;
+    text += platform::Utf8FromCp437(line) + "\n";
+  }
+  EXPECT_NE(text.find("Puissance la plus élevée dans les limites géométriques :\n"
+                      "  Ptrans = min(PadmH, PadmF)/Csecu = 123456.789 kW\n"),
+            std::string::npos)
+      << text;
   EXPECT_NE(text.find("PadmH < Csecu"), std::string::npos) << text;
   EXPECT_NE(text.find("100 des 100 conceptions"), std::string::npos) << text;
 }

@@ -273,19 +273,44 @@ TEST_F(ParameterDialogue, RefusesWhatTheRunCannotHoldAndAsksAgain) {
     EXPECT_FALSE(ScreenShowing(Log(), message).empty()) << message;
 }
 
-// Escape at any prompt of the parameter dialogue ends the run before it starts, and
-// maxgen.sga still matches the statistics of the last run.
-TEST_F(ParameterDialogue, EscapeAtAnyPromptKeepsTheFileOfTheLastRun) {
+// Escape at any prompt of the parameter dialogue ends the run before it starts: maxgen.sga
+// still matches the statistics of the last run, and meilleur.ind still holds its best
+// individuals.
+TEST_F(ParameterDialogue, EscapeAtAnyPromptKeepsTheFilesOfTheLastRun) {
+  const std::string best = "left by the last run\r\n";
   const std::vector<std::string> answers = {"N", "4", "10", "2", "N", "0.6", "0.05", "0.3"};
   for (std::size_t at = 0; at < answers.size(); ++at) {
     platform::WriteTextFile(optimiser::kMaxgenFile, "7");
+    platform::WriteTextFile("meilleur.ind", best);
     std::string keys;
     for (std::size_t i = 0; i < at; ++i) keys += answers[i] + "\r";
     Keys(keys + "1\x1b");
     EXPECT_THROW(optimiser::runOptimisation(state, RunRequest::TestRun), toolkit::DialogueLeft)
         << at;
     EXPECT_EQ(FileBytes(optimiser::kMaxgenFile), "7") << at;
+    EXPECT_EQ(FileBytes("meilleur.ind"), best) << at;
   }
+}
+
+// A gear run's objective dialogue comes after the parameters: Escape there keeps the last
+// run's best individuals too, and a run that gets past it starts them anew.
+TEST_F(ParameterDialogue, EscapeAtTheObjectiveKeepsTheBestIndividuals) {
+  struct LeftObjective : FakeGearObjective {
+    void chooseObjective(int) override { throw toolkit::DialogueLeft(); }
+  } left;
+  const std::string best = "left by the last run\r\n";
+  platform::WriteTextFile("meilleur.ind", best);
+  state.gearObjective = &left;
+  state.designMode = 1;
+  Keys("N\r4\r30\r2\rO\r");
+  EXPECT_THROW(optimiser::runOptimisation(state, RunRequest::GearRun), toolkit::DialogueLeft);
+  EXPECT_EQ(FileBytes("meilleur.ind"), best);
+
+  FakeGearObjective kept;
+  state.gearObjective = &kept;
+  Keys("N\r4\r30\r2\rO\r\r");
+  optimiser::runOptimisation(state, RunRequest::GearRun);
+  EXPECT_EQ(FileBytes("meilleur.ind"), "") << "the fake records nothing into it";
 }
 
 // A comma at a probability is read as the number before it, with the same notice as at any

@@ -1,0 +1,96 @@
+// The exact search as the user meets it, through the scripted console: Escape during the
+// search, and the rank prompt's refusals.
+#include "optimiser/design/search_road.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "platform/number_format.h"
+#include "support/screen_log.h"
+#include "tests/gear/entry_dialogue.h"
+#include "toolkit/program_identity.h"
+
+namespace optimiser {
+namespace {
+
+using gear::testing::ReadBytes;
+using gear::testing::WriteBytes;
+
+const std::filesystem::path kData = std::filesystem::path(DATA_DIR) / "kovaren";
+const std::string kDown = "\x1b[B", kHome = "\x1b[H", kEscape = "\x1b";
+// Design mode 2 at the mode choice, then the objective dialogue with the delivered files:
+// the weights kept, the power data kept but steel 2, tooth type 1 and the machines.
+const std::string kModeTwo = kHome + kDown + "\r";
+const std::string kDialogue =
+    "o\r"
+    "\r\r\r"
+    "o\r" +
+    std::string(14, '\r') + "2\r1\r\r1\r2\r" + "o\r";
+
+class SearchRoad : public gear::testing::EntryDialogue {
+ protected:
+  void SetUp() override {
+    EntryDialogue::SetUp();
+    toolkit::SetProgram(toolkit::Program::Optimiser);
+    for (const auto& file : std::filesystem::directory_iterator(kData))
+      std::filesystem::copy_file(file.path(), file.path().filename());
+  }
+  // The most rows holding text on one logged screen.
+  int MostRowsWith(const std::string& text) const {
+    int most = 0;
+    for (const LoggedScreen& screen : LoggedScreens(Log())) {
+      int rows = 0;
+      for (const std::string& row : screen) rows += row.find(text) != std::string::npos;
+      most = std::max(most, rows);
+    }
+    return most;
+  }
+  // Runs the road, counting the re-analyses it asks for.
+  int Reanalyses() {
+    int count = 0;
+    exhaustiveSearch([&] { ++count; });
+    return count;
+  }
+};
+
+// Only the modules 3, 4 and 5 mm fit bmax = 60 with a K of at least 7 (8 mm gives 56 at
+// K 7, but 100 mm none): the rest of the space is set aside by the face width, which keeps a
+// whole search short. It lists 20 designs on two screens.
+TEST_F(SearchRoad, RankOutsideTheListIsRefusedWithItsRange) {
+  std::string modules;
+  for (double m : {100, 100, 100, 100, 100, 3, 4, 5, 100, 100, 100, 100, 100, 100, 100, 100})
+    modules += platform::FormatExponent(m) + "\r\n";
+  WriteBytes("module.don", modules);
+  // Enter for the second screen of ranks; 21, 0.5 and -1 refused; 20 re-analysed; the list
+  // again, and 0 ends.
+  Keys(kModeTwo + kDialogue + "\r" + "21\r0.5\r-1\r20\r" + "\r" + "0\r");
+  EXPECT_EQ(Reanalyses(), 1);
+  EXPECT_EQ(MostRowsWith("Le rang doit être un entier de 1 à 20, ou 0 pour terminer"), 3);
+}
+
+// With no admissible design, only 0 is taken, and anything else says so.
+TEST_F(SearchRoad, EmptyListTakesOnlyZero) {
+  std::string modules;
+  for (int i = 0; i < 16; ++i) modules += platform::FormatExponent(100) + "\r\n";
+  WriteBytes("module.don", modules);
+  Keys(kModeTwo + kDialogue + "1\r" + "0\r");
+  EXPECT_EQ(Reanalyses(), 0);
+  EXPECT_EQ(MostRowsWith("Aucune conception à réanalyser : 0 pour revenir"), 1);
+}
+
+// Escape stops the search, which is long with the delivered modules, without leaving the
+// road: the designs found so far are listed, optimum.txt says where it stopped, and the keys
+// typed after Escape answer the questions that follow (Enter for a second screen of designs
+// or an empty answer asked again, then 0).
+TEST_F(SearchRoad, EscapeStopsTheSearchAndKeepsTheKeysAfterIt) {
+  Keys(kModeTwo + kDialogue + kEscape + "\r0\r");
+  EXPECT_EQ(Reanalyses(), 0);
+  EXPECT_EQ(MostRowsWith("Recherche arrêtée par Echap : les meilleures trouvées jusque-là"), 1);
+  EXPECT_NE(ReadBytes("optimum.txt").find("Statut : arrêtée par Echap à "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace optimiser
