@@ -139,6 +139,8 @@ def usage_and_data_errors():
         (["--ag", "1", "--population", "81"], "80"),
         (["--ag", "1", "--graine", "1"], "strictement entre 0 et 1"),
         (["--ag", "1", "--recherche", "1"], "--recherche"),
+        (["--compromis", "2", "--rangs", "3"], "--rangs"),
+        (["--compromis", "2", "--objectif", "p"], "--objectif"),
         (["--rangs", "3"], "--rangs"),
     ]
     for arguments, named in cases:
@@ -190,6 +192,7 @@ def stopped_runs_leave_their_files_whole():
     search = ["--recherche", "1", "--fils", "1"]
     run = ["--ag", "1", "--population", "80", "--generations", "70"]
     for arguments, stop, under_way in [(search, signal.SIGINT, b"%"),
+                                       (["--compromis", "1", "--fils", "1"], signal.SIGINT, b"%"),
                                        (search, signal.SIGTERM, b"%"),
                                        (run, signal.SIGTERM, "génération 2/".encode())]:
         where = folder()
@@ -212,6 +215,58 @@ def stopped_runs_leave_their_files_whole():
         else:
             check(not left, f"{name}: files written {left}")
         shutil.rmtree(where, ignore_errors=True)
+
+
+FRONT_HEADER = ["rang", "P (kW)", "Vol1 (mm3)", "aw (mm)", "Z1", "Z2", "x1", "x2", "mno (mm)",
+                "mat", "K", "b (mm)", "dw1 (mm)", "PadmH (kW)", "PadmF (kW)"]
+
+
+def front_of_mode_2():
+    where = folder()
+    done = kovaren(where, "--compromis", "2", "--format", "csv")
+    check(done.returncode == 0, f"front: status {done.returncode}: {done.stderr!r}")
+    check(done.stdout == read(where, "front.csv"), "the CSV printed is front.csv")
+    rows = list(csv.reader(io.StringIO(done.stdout.decode("utf-8"))))
+    check(rows[0] == FRONT_HEADER and len(rows) > 2, f"the header and points: {rows[:3]}")
+    points = []
+    for row in rows[1:]:
+        p, vol, _, z1, z2, x1, x2, mno, k, b, dw1, padm_h, padm_f = (
+            float(v) for i, v in enumerate(row) if i not in (0, 9))  # all but rang and mat
+        # Worked from the columns themselves: Csecu 1.5, u 2.5, x2 = -x1 in mode 2.
+        check(abs(p - min(padm_h, padm_f) / 1.5) <= 1e-12 * p, f"P of {row}")
+        check(abs(vol - (mno * z1) ** 2 * b) <= 1e-9 * vol and abs(b - k * mno) < 1e-9,
+              f"Vol1 and b of {row}")
+        check(z2 == int(2.5 * z1 + 0.5) and abs(x1 + x2) < 1e-12 and b <= 60 and dw1 <= 120,
+              f"limits of {row}")
+        points.append((p, vol))
+    check(all(a[0] < b[0] and a[1] < b[1] for a, b in zip(points, points[1:])),
+          "capacity and volume both rise along the front")
+    # No design the ranked search admits beats a point of the front on both counts.
+    done = kovaren(where, "--recherche", "2", "--format", "csv", "--donnee", "Ptrans=1")
+    for row in list(csv.reader(io.StringIO(done.stdout.decode("utf-8"))))[1:]:
+        z1, mno, b, padm_h, padm_f = (float(row[i]) for i in (1, 5, 8, 10, 11))
+        p, vol = min(padm_h, padm_f) / 1.5, (mno * z1) ** 2 * b
+        check(not any(vol <= v and p >= q and (vol, p) != (v, q) for q, v in points),
+              f"{row} beats a point of the front")
+    values = json.loads(kovaren(where, "--compromis", "2", "--format", "json").stdout)
+    check([[p["P"], p["Vol1"], p["mat"]] for p in values["points"]] ==
+          [[float(r[1]), float(r[2]), r[9]] for r in rows[1:]], "json points against csv")
+    check(values["unites"]["Vol1"] == "mm3" and values["examinees"] == 2 ** 23, "json counts")
+    text = kovaren(where, "--compromis", "2").stdout.decode("utf-8").split("\n")
+    listed = text[next(i for i, line in enumerate(text) if line.startswith("rang  P kW")) + 1:]
+    check(len(listed) == len(points) + 1, f"a line a point: {listed}")
+    marked = [line for line in listed if line.startswith("►")]
+    rank = values["rang_pour_Ptrans"]
+    check(rank is not None and points[rank - 1][0] >= 10 and (rank == 1 or
+          points[rank - 2][0] < 10), f"the smallest design for 10 kW: rank {rank}")
+    check(len(marked) == 1 and int(marked[0][1:4]) == rank, f"marked: {marked}")
+    check(read(where, "front.png")[:8] == b"\x89PNG\r\n\x1a\n" and
+          b"<svg" in read(where, "front.svg"), "the chart as PNG and SVG")
+    done = kovaren(where, "--compromis", "2", "--donnee", "d1max=5", "--donnee", "bmax=100000")
+    err = done.stderr.decode("utf-8")
+    check(done.returncode == 1 and "diamètre dw1 > d1max : 8 388 608" in err,
+          f"no design within the limits: {done.returncode} {err!r}")
+    shutil.rmtree(where, ignore_errors=True)
 
 
 # The same run typed on the screens: mode 1 or 3 from the optimisation menu, the parameters
@@ -261,6 +316,7 @@ def test():
     usage_and_data_errors()
     stopped_runs_leave_their_files_whole()
     seeded_run_equals_the_screens()
+    front_of_mode_2()
 
 
 main(test)
