@@ -54,6 +54,10 @@ FileError NumberReader::RefusedValue(const Place& place, std::string_view reason
                                         std::string(reason)));
 }
 
+std::string NumberReader::TokenPlace() const {
+  return "ligne " + std::to_string(token_line_) + ", le nombre n° " + std::to_string(count_);
+}
+
 bool ParseNumberToken(const std::string& token, double& value) {
   if (token.empty() || token.find_first_not_of("0123456789+-.eE") != std::string::npos)
     return false;
@@ -67,8 +71,8 @@ double NumberReader::Real() {
   if (token.empty()) return Missing();
   double value;
   if (!ParseNumberToken(token, value))
-    throw FileError(file_, Cp437FromUtf8("le nombre n° " + std::to_string(count_) + " (\"" +
-                                         token.substr(0, 20) + "\") n'est pas un nombre"));
+    throw FileError(file_, Cp437FromUtf8(TokenPlace() + " (\"" + token.substr(0, 20) +
+                                         "\") n'est pas un nombre"));
   return value;
 }
 
@@ -80,8 +84,8 @@ long NumberReader::Integer() {
     long value = std::strtol(token.c_str(), &end, 10);
     if (end == token.c_str() + token.size()) return value;
   }
-  throw FileError(file_, Cp437FromUtf8("le nombre n° " + std::to_string(count_) + " (\"" +
-                                       token.substr(0, 20) + "\") n'est pas un entier"));
+  throw FileError(file_, Cp437FromUtf8(TokenPlace() + " (\"" + token.substr(0, 20) +
+                                       "\") n'est pas un entier"));
 }
 
 }  // namespace platform

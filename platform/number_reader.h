@@ -19,7 +19,7 @@ class NumberReader {
   static NumberReader Open(const std::string& name);
 
   // Next real; text that is not a number throws FileError naming the
-  // number's position in the file.
+  // number's line and position in the file.
   double Real();
   // Next whole number.
   long Integer();
@@ -42,6 +42,8 @@ class NumberReader {
 
  private:
   std::string NextToken();
+  // "ligne 5, le nombre n° 7": where the number read last stands, for a refusal (UTF-8).
+  std::string TokenPlace() const;
   // A number missing at the end: 0, or FileError within the expected count.
   int Missing() const;
 

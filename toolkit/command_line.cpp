@@ -47,10 +47,15 @@ std::string FrenchParseError(const CLI::ParseError& error) {
   if (dynamic_cast<const CLI::ExtrasError*>(&error)) return "argument non reconnu : " + detail;
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&error))
     return "valeur absente ou en trop pour l'option " + what.substr(0, what.find(':'));
-  if (dynamic_cast<const CLI::RequiresError*>(&error))
-    return "option donnée sans la commande qu'elle demande : " + what;
-  if (dynamic_cast<const CLI::ExcludesError*>(&error))
-    return "une seule commande à la fois : " + what;
+  // "A requires B" and "A excludes B": the two options named in a French sentence.
+  const std::size_t needed = what.find(" requires ");
+  if (dynamic_cast<const CLI::RequiresError*>(&error) && needed != std::string::npos)
+    return what.substr(0, needed) + " : option donnée sans la commande qu'elle demande (" +
+           what.substr(needed + 10) + ")";
+  const std::size_t excludes = what.find(" excludes ");
+  if (dynamic_cast<const CLI::ExcludesError*>(&error) && excludes != std::string::npos)
+    return "une seule commande à la fois : " + what.substr(0, excludes) + " ou " +
+           what.substr(excludes + 10);
   return "ligne de commande refusée : " + what;
 }
 

@@ -45,17 +45,6 @@ ListedDesign FromGear(const gear::GearData& g) {
   return {g.Z1, g.x1, g.x2, g.mno, g.sigHlim2, g.K};
 }
 
-// The line of the listing and of the printed listing (the record on the screen has other
-// spacing): "Z1  20.00   x1 0.10 ...".
-std::string ListedText(const ListedDesign& d, int designMode) {
-  using platform::FormatFixed;
-  std::string text = "Z1 " + FormatFixed(d.Z1, 3, 2) + "   x1 " + FormatFixed(d.x1, 2, 2);
-  if (HasSecondShift(designMode)) text += "   x2 " + FormatFixed(d.x2, 3, 2);
-  text += "   mno " + FormatFixed(d.mno, 2, 2);
-  if (HasMaterial(designMode)) text += "   mat " + FormatFixed(d.mat, 3, 2);
-  return text + "   k " + FormatFixed(d.K, 2, 2);
-}
-
 void ShowRecord(const ListedDesign& d, int designMode) {
   using platform::FormatFixed;
   platform::WriteLine();
@@ -131,6 +120,15 @@ const char* ListingTitle(int designMode, char scoreKind) {
 
 }  // namespace
 
+std::string listedText(const ListedDesign& d, int designMode) {
+  using platform::FormatFixed;
+  std::string text = "Z1 " + FormatFixed(d.Z1, 3, 2) + "   x1 " + FormatFixed(d.x1, 2, 2);
+  if (HasSecondShift(designMode)) text += "   x2 " + FormatFixed(d.x2, 3, 2);
+  text += "   mno " + FormatFixed(d.mno, 2, 2);
+  if (HasMaterial(designMode)) text += "   mat " + FormatFixed(d.mat, 3, 2);
+  return text + "   k " + FormatFixed(d.K, 2, 2);
+}
+
 std::string bestLine(const gear::GearData& g) {
   const ListedDesign d = FromGear(g);
   std::string line;
@@ -181,7 +179,7 @@ int chooseListed(gear::GearData& g) {
     platform::TextColor(toolkit::kGreen);
     platform::Write(platform::FormatFixed(n, 3, 0));
     platform::TextColor(toolkit::kWhite);
-    platform::WriteLine("  " + ListedText(d, g.designMode));
+    platform::WriteLine("  " + listedText(d, g.designMode));
     ++n;
   }
   const int answer = AskLineNumber(n);
@@ -208,7 +206,7 @@ platform::PrintedTo printListing(int designMode, char scoreKind) {
   std::string listing = std::string("\r\n") + ListingTitle(designMode, scoreKind) + "\r\n\r\n";
   if (designMode >= 1 && designMode <= 3) {
     for (const ListedDesign& d : readBestFile(designMode))
-      listing += ListedText(d, designMode) + "\r\n";
+      listing += listedText(d, designMode) + "\r\n";
   }
   platform::WriteTextFile(kListingFile, platform::Utf8LinesFromCp437(listing));
   return platform::PrintTextFile(kListingFile);

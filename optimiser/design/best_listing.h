@@ -23,6 +23,10 @@ void recordBest(gear::GearData& g);
 // The line of meilleur.ind for the design in g, by g.designMode (line end included).
 std::string bestLine(const gear::GearData& g);
 
+// The line of the listing and of the printed listing (the record on the screen has other
+// spacing): "Z1  20.00   x1 0.10 ...", with the columns of designMode.
+std::string listedText(const ListedDesign& d, int designMode);
+
 // The lines of meilleur.ind read with the columns of designMode. Throws
 // platform::FileError.
 std::vector<ListedDesign> readBestFile(int designMode);

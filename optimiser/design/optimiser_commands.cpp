@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,7 +16,9 @@
 #include "gear/calc/gear_data.h"
 #include "gear/calc/gear_tables.h"
 #include "gear/calc/input_overrides.h"
+#include "optimiser/design/best_listing.h"
 #include "optimiser/design/design_decoding.h"
+#include "optimiser/design/design_front.h"
 #include "optimiser/design/design_objective.h"
 #include "optimiser/design/design_search.h"
 #include "optimiser/design/optimiser_tables.h"
@@ -45,13 +48,18 @@ constexpr const char* kHelp =
     "  --ag MODE             une course de l'algorithme génétique, qui écrit les mêmes\n"
     "                        fichiers qu'une course à l'écran et le tracé convergence.png\n"
     "                          kovaren --ag 1 --objectif p --population 40 --generations 30\n"
+    "  --compromis MODE      le front volume-puissance du mode : les conceptions qu'aucune\n"
+    "                        autre ne bat à la fois en volume du pignon et en puissance ;\n"
+    "                        écrit aussi front.csv, front.txt, front.png et front.svg\n"
+    "                          kovaren --compromis 1 --format csv > front-1.csv\n"
     "  --objectif o|p        fonction multiobjectif (o, par défaut) ou de pénalisation (p)\n"
     "                          kovaren --recherche 2 --objectif p\n"
     "  --poids a,b,c         les trois coefficients de pondération (sinon ceux de choix.obj)\n"
     "                          kovaren --recherche 1 --poids 1,2,0.5\n"
     "  --rangs N             nombre de conceptions classées écrites (1 à 20, 20 par défaut)\n"
     "                          kovaren --recherche 1 --rangs 3\n"
-    "  --format texte|csv|json  forme de la liste de --recherche (texte par défaut)\n"
+    "  --format texte|csv|json  forme de la liste de --recherche ou --compromis (texte par\n"
+    "                        défaut)\n"
     "                          kovaren --recherche 1 --format csv > classement.csv\n"
     "  --population N        taille de la population de --ag (1 à 80, 30 par défaut)\n"
     "                          kovaren --ag 3 --population 80\n"
@@ -67,15 +75,19 @@ constexpr const char* kHelp =
     "                        (bmax, d1max, Ptrans, Csecu, u, ...), ou typeacier (1),\n"
     "                        typedenture (1), menante (1), menee (1) ; répétable\n"
     "                          kovaren --recherche 1 --donnee Ptrans=20\n"
-    "  --fils N              fils de calcul de la recherche (par défaut : tous les coeurs)\n"
+    "  --fils N              fils de calcul de --recherche et --compromis (par défaut :\n"
+    "                        tous les coeurs)\n"
     "                          kovaren --recherche 1 --fils 2\n"
     "  --silencieux          pas de ligne d'avancement sur la sortie d'erreur\n"
     "                          kovaren --recherche 1 --silencieux\n"
+    "--rangs va avec --recherche seule ; --format et --fils avec --recherche et --compromis ;\n"
+    "--objectif et --poids avec --recherche et --ag ; --population, --generations,\n"
+    "--croisement, --mutation et --graine avec --ag seule.\n"
     "Statut : 0 fait, 1 aucune conception admissible, 2 erreur d'usage ou de données,\n"
     "130 interrompu (Ctrl-C ou SIGTERM).\n";
 
 struct Options {
-  std::string recherche, ag;
+  std::string recherche, ag, compromis;
   std::string objectif = "o";
   std::string poids, rangs = "20", format = "texte";
   std::string population = "30", generations = "30";
@@ -83,7 +95,20 @@ struct Options {
   std::string fils;
   std::vector<std::string> donnees;
   bool silencieux = false;
+  // The options that go with some commands only, as the parser holds them while the
+  // command runs, and the commands they go with.
+  std::vector<std::pair<const CLI::Option*, int>> belongs;
 };
+
+// The commands, as the bits of the set an option goes with.
+enum Command { kSearch = 1, kGenetic = 2, kFront = 4 };
+
+// An option of another command is refused rather than silently ignored.
+void RefuseOthers(const Options& o, Command command, const std::string& name) {
+  for (const auto& [option, commands] : o.belongs)
+    if (option->count() > 0 && (commands & command) == 0)
+      throw UsageError(option->get_name() + " : cette option ne va pas avec " + name);
+}
 
 double NumberOf(const std::string& option, const std::string& text) {
   double value = 0;
@@ -148,21 +173,27 @@ int Threads(const Options& o) {
   return o.fils.empty() ? cores : WholeOf("--fils", o.fils, 1, 256);
 }
 
-int RunSearch(const Options& o, std::ostream& out, std::ostream& err) {
+void CheckFormat(const Options& o) {
   if (o.format != "texte" && o.format != "csv" && o.format != "json")
     throw UsageError("--format " + o.format + " : format inconnu (texte, csv ou json)");
-  const int ranks = WholeOf("--rangs", o.rangs, 1, kRankedCount);
-  const RunSetUp r = SetUp(o, "--recherche", o.recherche);
+}
+
+// The whole space of the mode from the loaded files and the values given.
+SearchInput WholeSpace(const RunSetUp& r) {
   SearchInput input;
   input.start = gear::Gear();
   input.objective = r.objective;
   input.tables = Tables();
   input.materials = gear::Materials();
   input.space = fullSearchSpace(r.mode);
+  return input;
+}
 
-  const auto start = std::chrono::steady_clock::now();
-  DesignSearch search(input, Threads(o));
-  const bool progress = ShowProgress(o);
+// Waits for the workers of a search, showing the share examined when asked and stopping
+// them when a signal comes; returns the seconds since start.
+template <class Search>
+double Follow(Search& search, std::chrono::steady_clock::time_point start, bool progress,
+              std::ostream& err) {
   while (!search.waitFor(std::chrono::milliseconds(250))) {
     if (platform::StopRequested()) search.stop();
     if (progress)
@@ -170,11 +201,20 @@ int RunSearch(const Options& o, std::ostream& out, std::ostream& err) {
           << std::flush;
   }
   if (progress) err << "\r" << std::string(8, ' ') << "\r" << std::flush;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+int RunSearch(const Options& o, std::ostream& out, std::ostream& err) {
+  CheckFormat(o);
+  const int ranks = WholeOf("--rangs", o.rangs, 1, kRankedCount);
+  const RunSetUp r = SetUp(o, "--recherche", o.recherche);
+  const SearchInput input = WholeSpace(r);
+  const auto start = std::chrono::steady_clock::now();
+  DesignSearch search(input, Threads(o));
+  const double seconds = Follow(search, start, ShowProgress(o), err);
   const SearchResult result = search.result();
   // A search stopped by a signal leaves optimum.txt as it was.
   if (platform::StopRequested()) return toolkit::kStatusInterrupted;
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   writeOptimumFile(result, input, seconds);
   const double required = input.start.Csecu * input.start.Ptrans;
   if (result.best.empty()) {
@@ -190,23 +230,51 @@ int RunSearch(const Options& o, std::ostream& out, std::ostream& err) {
   return toolkit::kStatusDone;
 }
 
-// The best individual of each generation, then the run's best decoded as a design.
+// The front of the mode: its four files written, then printed; a front without a point
+// (no design within the geometric limits) names the limit that excluded the most.
+int RunFront(const Options& o, std::ostream& out, std::ostream& err) {
+  CheckFormat(o);
+  const RunSetUp r = SetUp(o, "--compromis", o.compromis);
+  const SearchInput input = WholeSpace(r);
+  const auto start = std::chrono::steady_clock::now();
+  FrontSearch search(input, Threads(o));
+  const double seconds = Follow(search, start, ShowProgress(o), err);
+  FrontResult front = search.result();
+  // A search stopped by a signal leaves the front's files as they were.
+  if (platform::StopRequested()) return toolkit::kStatusInterrupted;
+  front.seconds = seconds;
+  writeFrontCsv(std::filesystem::path(kFrontCsv), front, input);
+  writeFrontText(std::filesystem::path(kFrontText), front, input);
+  writeFrontPng(kFrontImage, front, input);
+  writeFrontSvg(std::filesystem::path(kFrontDrawing), front, input);
+  if (front.points.empty()) {
+    err << emptyFrontText(front, input);
+    return toolkit::kStatusNoDesign;
+  }
+  if (o.format == "csv")
+    writeFrontCsv(out, front, input);
+  else if (o.format == "json")
+    out << frontJson(front, input);
+  else
+    out << frontText(front, input);
+  return toolkit::kStatusDone;
+}
+
+// The best individual of each generation as meilleur.ind holds it, then the run's best:
+// the generation whose best scored highest.
 void PrintRun(const OptimiserState& s, int mode, std::ostream& out) {
+  const std::vector<ListedDesign> designs = readBestFile(mode);
   int best = 1;
   for (int gen = 1; gen <= s.maxgen; ++gen) {
     out << "génération " << platform::FormatFixed(gen, 2, 0) << "  meilleur "
         << platform::FormatExponent(s.statistics.maxTable[gen]) << "  moyenne "
         << platform::FormatExponent(s.statistics.moyTable[gen]) << "  "
-        << s.statistics.bestStrings[gen].substr(3) << "\n";
+        << listedText(designs.at(gen - 1), mode) << "\n";
     if (s.statistics.maxTable[gen] > s.statistics.maxTable[best]) best = gen;
   }
-  gear::GearData g = gear::Gear();
-  g.designMode = static_cast<std::uint8_t>(mode);
-  decodeDesign(g, s.statistics.bestStrings[best].substr(3), Tables());
   out << "meilleur de la course : génération " << best << ", score "
-      << platform::FormatExponent(s.statistics.maxTable[best]) << "\n"
-      << "  Z1=" << g.Z1 << " Z2=" << g.Z2 << " x1=" << g.x1 << " x2=" << g.x2 << " mno=" << g.mno
-      << " K=" << g.K << "\n";
+      << platform::FormatExponent(s.statistics.maxTable[best]) << "\n  "
+      << listedText(designs.at(best - 1), mode) << "\n";
 }
 
 int RunGenetic(const Options& o, std::ostream& out, std::ostream& err) {
@@ -247,24 +315,39 @@ toolkit::CommandFace OptimiserCommands() {
   face.help = kHelp;
   face.declare = [o](CLI::App& app) {
     CLI::Option* search = app.add_option("--recherche", o->recherche);
-    app.add_option("--ag", o->ag)->excludes(search);
-    app.add_option("--objectif", o->objectif);
-    app.add_option("--poids", o->poids);
-    app.add_option("--rangs", o->rangs);
-    app.add_option("--format", o->format);
-    app.add_option("--population", o->population);
-    app.add_option("--generations", o->generations);
-    app.add_option("--croisement", o->croisement);
-    app.add_option("--mutation", o->mutation);
-    app.add_option("--graine", o->graine);
-    app.add_option("--fils", o->fils);
+    CLI::Option* genetic = app.add_option("--ag", o->ag)->excludes(search);
+    app.add_option("--compromis", o->compromis)->excludes(search)->excludes(genetic);
     app.add_option("--donnee", o->donnees)->allow_extra_args(false);
     app.add_flag("--silencieux", o->silencieux);
+    const auto add = [&](const char* name, std::string& value, int commands) {
+      o->belongs.emplace_back(app.add_option(name, value), commands);
+    };
+    add("--objectif", o->objectif, kSearch | kGenetic);
+    add("--poids", o->poids, kSearch | kGenetic);
+    add("--rangs", o->rangs, kSearch);
+    add("--format", o->format, kSearch | kFront);
+    add("--fils", o->fils, kSearch | kFront);
+    for (auto [name, value] : {std::pair{"--population", &o->population},
+                               {"--generations", &o->generations},
+                               {"--croisement", &o->croisement},
+                               {"--mutation", &o->mutation},
+                               {"--graine", &o->graine}})
+      add(name, *value, kGenetic);
   };
-  // Without --recherche or --ag the other options alone are refused as unknown arguments.
+  // Without a command the other options alone are refused as unknown arguments.
   face.run = [o](std::ostream& out, std::ostream& err) -> std::optional<int> {
-    if (!o->recherche.empty()) return RunSearch(*o, out, err);
-    if (!o->ag.empty()) return RunGenetic(*o, out, err);
+    if (!o->recherche.empty()) {
+      RefuseOthers(*o, kSearch, "--recherche");
+      return RunSearch(*o, out, err);
+    }
+    if (!o->ag.empty()) {
+      RefuseOthers(*o, kGenetic, "--ag");
+      return RunGenetic(*o, out, err);
+    }
+    if (!o->compromis.empty()) {
+      RefuseOthers(*o, kFront, "--compromis");
+      return RunFront(*o, out, err);
+    }
     return std::nullopt;
   };
   return face;

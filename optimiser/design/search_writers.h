@@ -1,9 +1,10 @@
-// The ranked designs of the exact search as the command line prints them: text (the
-// screen's columns), CSV and JSON.
+// The ranked designs of the exact search and the size-capacity front as the command line
+// prints them: text (the screen's columns), CSV and JSON.
 #pragma once
 
 #include <string>
 
+#include "optimiser/design/design_front.h"
 #include "optimiser/design/design_search.h"
 
 namespace optimiser {
@@ -19,5 +20,16 @@ std::string rankedDesignsText(const SearchResult& r, int ranks, int designMode, 
                               double seconds, double required);
 std::string rankedDesignsCsv(const SearchResult& r, int ranks, int designMode);
 std::string rankedDesignsJson(const SearchResult& r, int ranks, int designMode);
+
+// The front as the screen lists it (its summary, the names of the columns, a line a point,
+// the smallest design for Ptrans marked ►), or one JSON object: the counts, the rank of the
+// smallest design for Ptrans (null when none carries it), the points keyed by the names of
+// front.csv's columns at full precision, and the units. Its CSV is writeFrontCsv's.
+std::string frontText(const FrontResult& front, const SearchInput& input);
+std::string frontJson(const FrontResult& front, const SearchInput& input);
+
+// The lines (UTF-8) of a front without a point: the counts and the limit that excluded the
+// most designs.
+std::string emptyFrontText(const FrontResult& front, const SearchInput& input);
 
 }  // namespace optimiser

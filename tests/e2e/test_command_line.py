@@ -116,16 +116,18 @@ def exit_statuses():
         err = done.stderr.decode("utf-8")
         check(done.returncode == status, f"{arguments}: status {done.returncode}: {err}")
         check(named in err, f"{arguments}: {named!r} not named in {err!r}")
-    # A value out of range in a data file: the file, its line and the value are named.
+    # The pressure angle's line of pui.don out of range, then not a number: the file, the line
+    # and the text are named.
     lines = pui.split(b"\n")
-    lines[7] = b" 4.5000000000E+01"  # alpha
-    with open(os.path.join(folder, "pui.don"), "wb") as f:
-        f.write(b"\n".join(lines))
-    done = command(folder, "--calcul")
-    err = done.stderr.decode("utf-8")
-    check(done.returncode == 2 and "pui.don" in err and "ligne 8" in err and "4.5" in err,
-          f"damaged pui.don: {done.returncode} {err!r}")
-    check(done.stdout == b"", "nothing on standard output after a refusal")
+    for written in (b" 4.5000000000E+01", b" 2O.0"):
+        lines[7] = written
+        with open(os.path.join(folder, "pui.don"), "wb") as f:
+            f.write(b"\n".join(lines))
+        done = command(folder, "--calcul")
+        err = done.stderr.decode("utf-8")
+        check(done.returncode == 2 and "pui.don" in err and "ligne 8" in err and
+              written.decode().strip()[:3] in err, f"pui.don with {written}: {err!r}")
+        check(done.stdout == b"", "nothing on standard output after a refusal")
     run.cleanup()
 
 

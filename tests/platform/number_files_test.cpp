@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/cp437.h"
 #include "platform/file_error.h"
 #include "platform/number_format.h"
 #include "platform/number_reader.h"
@@ -86,8 +87,8 @@ TEST_F(InTempDir, ReaderSkipsBlanksAndReadsZeroPastTheEnd) {
   EXPECT_EQ(reader.Integer(), 0);
 }
 
-TEST_F(InTempDir, TextThatIsNotANumberNamesTheFileAndPosition) {
-  platform::NumberReader reader("geo.don", "1 2 deux 4");
+TEST_F(InTempDir, TextThatIsNotANumberNamesTheFileLineAndPosition) {
+  platform::NumberReader reader("geo.don", "1\r\n2 deux\r\n4");
   reader.Real();
   reader.Real();
   try {
@@ -95,11 +96,17 @@ TEST_F(InTempDir, TextThatIsNotANumberNamesTheFileAndPosition) {
     FAIL() << "no error";
   } catch (const platform::FileError& error) {
     EXPECT_EQ(error.file(), "geo.don");
-    EXPECT_NE(error.reason().find("3"), std::string::npos);
-    EXPECT_NE(error.reason().find("deux"), std::string::npos);
+    EXPECT_EQ(platform::Utf8FromCp437(error.reason()),
+              "ligne 2, le nombre n° 3 (\"deux\") n'est pas un nombre");
   }
-  platform::NumberReader integers("pui.don", "7.5");
-  EXPECT_THROW(integers.Integer(), platform::FileError);
+  platform::NumberReader integers("pui.don", "\n\n7.5");
+  try {
+    integers.Integer();
+    FAIL() << "no error";
+  } catch (const platform::FileError& error) {
+    EXPECT_EQ(platform::Utf8FromCp437(error.reason()),
+              "ligne 3, le nombre n° 1 (\"7.5\") n'est pas un entier");
+  }
 }
 
 TEST_F(InTempDir, NamesMatchWithoutRegardToCase) {
