@@ -42,6 +42,9 @@ class Backend {
   // Shows the picture in place of the text screen until a key comes, then gives the text
   // screen back as it was. Returns the key; throws like NextKey.
   virtual Key ShowGraphics(const GraphicsScreen& picture, const Screen& screen) = 0;
+  // The picture whose wait a key typed ahead already ends: a log keeps it, a terminal has
+  // nothing to show.
+  virtual void ShowAnsweredGraphics(const GraphicsScreen& /*picture*/, const Screen& /*screen*/) {}
 };
 
 }  // namespace platform

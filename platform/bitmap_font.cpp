@@ -21,6 +21,9 @@ const Glyph* Find(char32_t code) {
 const Glyph& GlyphOf(std::uint8_t cp437) {
   static const Glyph blank{};
   if (const Glyph* glyph = Find(Cp437ToUnicode(cp437))) return *glyph;
+  // The PC draws β and ß with one glyph at 0xE1; a Latin console font has only the ß.
+  if (cp437 == 0xE1)
+    if (const Glyph* glyph = Find(U'ß')) return *glyph;
   const Glyph* question = Find(U'?');
   return question ? *question : blank;
 }

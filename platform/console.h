@@ -36,9 +36,14 @@ class Console {
   std::optional<Key> WaitingKey();
   // Keeps a key read while the program was busy for the next read, after any kept before.
   void TypeAhead(Key key) { typed_ahead_.push_back(key); }
-  // The graphics screen in place of the text screen until a key is pressed.
+  // The graphics screen in place of the text screen until a key is pressed; a key typed
+  // ahead is that key, as it is for every other wait.
   Key ShowGraphics(const GraphicsScreen& picture) {
-    return backend_->ShowGraphics(picture, screen_);
+    if (typed_ahead_.empty()) return backend_->ShowGraphics(picture, screen_);
+    backend_->ShowAnsweredGraphics(picture, screen_);
+    const Key key = typed_ahead_.front();
+    typed_ahead_.pop_front();
+    return key;
   }
   // Lets the backend show long output while it is being written.
   void Changed() { backend_->Changed(screen_); }

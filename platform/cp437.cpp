@@ -6,7 +6,9 @@
 namespace platform {
 namespace {
 
-// Glyphs of the 256 codes as the PC screen shows them.
+// Glyphs of the 256 codes as the PC screen shows them, but for 0xE1: the PC draws one
+// glyph for the German sharp s and the Greek beta, and the programs' texts only ever mean
+// beta (the helix angle, the overlap ratio εβ), so it goes out as β.
 constexpr std::u32string_view kGlyphs =
     U" ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼"
     U" !\"#$%&'()*+,-./0123456789:;<=>?"
@@ -15,7 +17,7 @@ constexpr std::u32string_view kGlyphs =
     U"ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒ"
     U"áíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐"
     U"└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
-    U"αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
+    U"αβΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
 
 static_assert(kGlyphs.size() == 256);
 
@@ -25,7 +27,7 @@ char32_t Cp437ToUnicode(std::uint8_t c) { return kGlyphs[c]; }
 
 std::uint8_t UnicodeToCp437(char32_t u) {
   if (u >= 0x20 && u < 0x7F) return static_cast<std::uint8_t>(u);
-  if (u == U'ß' || u == U'β') return 0xE1;  // code 0xE1 serves as both
+  if (u == U'ß') return 0xE1;  // typed on a German keyboard: the code that serves as both
   // From 0x7F, whose house glyph is no ASCII character.
   for (int c = 0x7F; c < 256; ++c)
     if (kGlyphs[c] == u) return static_cast<std::uint8_t>(c);

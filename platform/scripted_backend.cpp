@@ -110,13 +110,17 @@ void ScriptedBackend::BeginWait(const Screen& screen) {
 }
 
 Key ScriptedBackend::ShowGraphics(const GraphicsScreen& picture, const Screen& screen) {
+  ShowAnsweredGraphics(picture, screen);
+  return NextKey(screen);
+}
+
+void ScriptedBackend::ShowAnsweredGraphics(const GraphicsScreen& picture, const Screen&) {
   std::string dump = BrailleText(RenderBraille(picture, Screen::kCols, Screen::kRows)) + "\f\n";
   out_ << dump;
   out_.flush();
   // The text screen that follows is logged even when it did not change meanwhile.
   last_dump_ = std::move(dump);
   dumped_ = true;
-  return NextKey(screen);
 }
 
 int ScriptedBackend::Byte() {

@@ -39,6 +39,7 @@ class ScriptedBackend : public Backend {
   bool KeyWaiting() override;
   // Logs the picture as 80 x 25 braille cells, like a screen, then takes a key.
   Key ShowGraphics(const GraphicsScreen& picture, const Screen& screen) override;
+  void ShowAnsweredGraphics(const GraphicsScreen& picture, const Screen& screen) override;
 
   // The screen as the log shows it.
   static std::string Render(const Screen& screen);

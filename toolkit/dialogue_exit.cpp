@@ -19,4 +19,10 @@ void WaitForEnterInDialogue() {
   ReadDialogueLine();
 }
 
+bool AskYesNoInDialogue() {
+  std::optional<bool> answer = AskYesNoOrEscape();
+  if (!answer) throw DialogueLeft();
+  return *answer;
+}
+
 }  // namespace toolkit

@@ -20,4 +20,7 @@ std::string ReadDialogueLine();
 // "retour chariot pour continuer" in light red, then a line read; Escape throws DialogueLeft.
 void WaitForEnterInDialogue();
 
+// AskYesNo's " (O/N) ?" answered by O or N; Escape throws DialogueLeft.
+bool AskYesNoInDialogue();
+
 }  // namespace toolkit

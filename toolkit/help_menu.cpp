@@ -106,10 +106,10 @@ void HelpLoop(const std::string& name) {
   do {
     platform::TextColor(kWhite);
     platform::ClearWindow();
-    ShowTextFile(name);
+    ShowTextFile(name, PageWait::EnterOrEscape);
     platform::TextColor(kLightRed);
     WriteAt(2, 24, "Voulez vous recommencer ?");
-  } while (AskYesNo());
+  } while (AskYesNoInDialogue());
 }
 
 void HelpMenu() {

@@ -10,7 +10,8 @@ namespace toolkit {
 // leaving the dialogue (toolkit::DialogueLeft).
 enum class PageWait { Enter, EnterOrEscape };
 void ShowTextFile(const std::string& name, PageWait wait = PageWait::Enter);
-// Shows one help file, then asks whether to show it again.
+// Shows one help file, then asks whether to show it again. Escape at any page's pause or at
+// the question leaves it (toolkit::DialogueLeft).
 void HelpLoop(const std::string& name);
 // The "AIDE" menu; returns when "Quitter" is chosen.
 void HelpMenu();

@@ -1,6 +1,8 @@
 // Prompts that wait for a key, and the title screen that uses one.
 #include "toolkit/prompts.h"
 
+#include <optional>
+
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "toolkit/frames.h"
@@ -40,11 +42,16 @@ void ShowRefusal(std::string_view cp437) {
   platform::SetAttr(saved);
 }
 
-bool AskYesNo() {
+namespace {
+
+// " (O/N) ?", then keys until O or N (either case), echoed as " Oui" or " Non"; Escape gives
+// up when the caller lets it.
+std::optional<bool> AnswerYesNo(bool escape_gives_up) {
   platform::Write(" (O/N) ?");
   for (;;) {
     platform::Key key = platform::ReadKey();
     if (key.extended) continue;
+    if (escape_gives_up && key.code == platform::keycode::kEscape) return std::nullopt;
     char c = static_cast<char>(key.code);
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     if (c == 'O' || c == 'N') {
@@ -53,6 +60,12 @@ bool AskYesNo() {
     }
   }
 }
+
+}  // namespace
+
+bool AskYesNo() { return *AnswerYesNo(false); }
+
+std::optional<bool> AskYesNoOrEscape() { return AnswerYesNo(true); }
 
 void ShowTitleScreen() {
   platform::SetWindow(1, 1, 80, 25);

@@ -1,6 +1,7 @@
 // The space-bar, Enter and yes/no prompts, the refusal line and the start-up title screen.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace toolkit {
@@ -12,6 +13,8 @@ void WriteEnterPrompt();
 // discarded).
 void WaitForEnter();
 bool AskYesNo();
+// AskYesNo, or no answer when Escape is pressed.
+std::optional<bool> AskYesNoOrEscape();
 // One line in light red at the cursor (code page 437), then the colour it found.
 void ShowRefusal(std::string_view cp437);
 void ShowTitleScreen();

@@ -27,6 +27,8 @@ using platform::GraphicsScreen;
 
 constexpr std::uint8_t kPinionColour = 10, kWheelColour = 11, kCircleColour = 8;
 constexpr std::uint8_t kBaseColour = 9, kActionColour = 14, kMarkColour = 15, kFaultColour = 12;
+// The saved image tells its circles apart by colour, as its legend names them.
+constexpr std::uint8_t kPitchColour = 13, kTipColour = 7, kRootColour = 6;
 // The drawing's area: the corner texts stand above it, the legend and the key below.
 constexpr int kLeft = 16, kRight = 623, kTop = 48, kBottom = 436;
 constexpr int kTeethEachSide = 3;
@@ -198,24 +200,121 @@ void DrawDashedLine(GraphicsScreen& screen, const MeshPicture& picture, PlanePoi
   }
 }
 
-void Mark(GraphicsScreen& screen, const MeshPicture& picture, PlanePoint p, const char* label,
-          std::uint8_t colour) {
-  screen.SetColour(colour);
-  screen.Circle(picture.X(p.x), picture.Y(p.y), 3);
-  screen.Text(picture.X(p.x) + 6, picture.Y(p.y) + 4, label);
-}
+// A text's box on the picture, in pixels.
+struct TextBox {
+  int x, y, width;
+  bool Overlaps(const TextBox& o) const {
+    constexpr int kGlyph = 8, kGap = 2;
+    return x < o.x + o.width + kGap && o.x < x + width + kGap && y < o.y + kGlyph + kGap &&
+           o.y < y + kGlyph + kGap;
+  }
+};
+
+int TextWidth(const std::string& cp437) { return 8 * static_cast<int>(cp437.size()); }
+
+// The marks' labels: below right of their point where that is free, otherwise above right,
+// below left or above left, so that no label covers another or the texts above and below the
+// drawing.
+class MarkLabels {
+ public:
+  void Mark(GraphicsScreen& screen, const MeshPicture& picture, PlanePoint p, const char* label,
+            std::uint8_t colour) {
+    const int x = picture.X(p.x), y = picture.Y(p.y), width = TextWidth(label);
+    screen.SetColour(colour);
+    screen.Circle(x, y, 3);
+    const TextBox candidates[] = {{x + 6, y + 4, width},
+                                  {x + 6, y - 12, width},
+                                  {x - 6 - width, y + 4, width},
+                                  {x - 6 - width, y - 12, width}};
+    TextBox chosen = candidates[0];
+    for (const TextBox& box : candidates)
+      if (Free(box)) {
+        chosen = box;
+        break;
+      }
+    placed_.push_back(chosen);
+    screen.Text(chosen.x, chosen.y, label);
+  }
+
+ private:
+  bool Free(const TextBox& box) const {
+    if (box.x < 0 || box.x + box.width > GraphicsScreen::kWidth || box.y < kTop - 12 ||
+        box.y + 8 > kBottom + 7)
+      return false;
+    return std::none_of(placed_.begin(), placed_.end(),
+                        [&](const TextBox& other) { return box.Overlaps(other); });
+  }
+  std::vector<TextBox> placed_;
+};
 
 // A count without decimals when it is whole.
 std::string Count(double z) { return Fixed(z, 1, z == std::floor(z) ? 0 : 3); }
 
-void DrawTexts(GraphicsScreen& screen, const GearData& g, bool faults) {
+// One line of the saved image's legend: a sample of the stroke, then its name.
+struct LegendEntry {
+  std::uint8_t colour;
+  Dash dash;
+  const char* name;  // UTF-8
+};
+
+void DrawSample(GraphicsScreen& screen, int x, int y, const LegendEntry& entry) {
+  screen.SetColour(entry.colour);
+  for (int i = 0; i < 24; i += 3) {
+    const int piece = i / 3;
+    const bool drawn = entry.dash == Dash::Dashed ? piece % 3 != 2 : piece % 2 == 0;
+    if (drawn) screen.Line(x + i, y, x + i + 2, y);
+  }
+}
+
+// Legend rows: the circles and the line of action as they are drawn, the gears by colour.
+void DrawLegend(GraphicsScreen& screen, int y) {
+  static constexpr LegendEntry kCircles[] = {
+      {kPitchColour, Dash::Dashed, "primitifs (dw)"},
+      {kBaseColour, Dash::Dashed, "de base"},
+      {kTipColour, Dash::Dotted, "de tête"},
+      {kRootColour, Dash::Dotted, "de pied"},
+  };
   screen.SetColour(kMarkColour);
-  screen.Text(8, 4, "Z1=" + Count(g.Z1) + "  Z2=" + Count(g.Z2) + "  mno=" + Fixed(g.mno, 1, 3));
+  screen.Text(8, y, "Cercles :");
+  int x = 8 + TextWidth("Cercles :") + 8;
+  for (const LegendEntry& entry : kCircles) {
+    DrawSample(screen, x, y + 4, entry);
+    const std::string name = platform::Cp437FromUtf8(entry.name);
+    screen.SetColour(kMarkColour);
+    screen.Text(x + 32, y, name);
+    x += 32 + TextWidth(name) + 16;
+  }
+  y += 14;
+  DrawSample(screen, 8, y + 4, {kActionColour, Dash::Dashed, ""});
+  screen.SetColour(kMarkColour);
+  const std::string action = "ligne d'action T1-T2, contact de T1' à T2'"_cp;
+  screen.Text(40, y, action);
+  x = 40 + TextWidth(action) + 24;
+  screen.SetColour(kPinionColour);
+  screen.Text(x, y, "pignon");
+  screen.SetColour(kWheelColour);
+  screen.Text(x + TextWidth("pignon  "), y, "roue");
+}
+
+void DrawTexts(GraphicsScreen& screen, const GearData& g, bool faults, MeshFace face) {
+  screen.SetColour(kMarkColour);
+  std::string first = "Z1=" + Count(g.Z1) + "  Z2=" + Count(g.Z2) + "  mno=" + Fixed(g.mno, 1, 3);
+  // The file is read without the screens that gave the pair: a helical pair says that the
+  // drawing is its transverse section, and at which helix angle.
+  if (face == MeshFace::File && g.beta != 0)
+    first += "  β="_cp + Fixed(g.beta, 1, 2) + "° (section apparente)"_cp;
+  screen.Text(8, 4, first);
   screen.Text(
       8, 24, "x1=" + Fixed(g.x1, 1, 3) + "  x2=" + Fixed(g.x2, 1, 3) + "  aw=" + Fixed(g.aw, 1, 3));
+  int y = 444;
   if (faults) {
     screen.SetColour(kFaultColour);
-    screen.Text(8, 444, "En rouge : pied creusé, tête trop mince, interférence"_cp);
+    screen.Text(8, y, "En rouge : pied creusé, tête trop mince, interférence"_cp);
+    y += 14;
+  }
+  if (face == MeshFace::File) {
+    DrawLegend(screen, y);
+    return;
   }
   screen.SetColour(kMarkColour);
   screen.Text(8, 464, "Enregistré dans "_cp + kMeshImage + " - une touche pour continuer");
@@ -238,7 +337,8 @@ bool Drawable(const GearData& g, const ToothProfile& pinion, const ToothProfile&
 int MeshPicture::X(double x) const { return OnPicture(originX + scale * x); }
 int MeshPicture::Y(double y) const { return OnPicture(originY - scale * y); }
 
-std::optional<MeshPicture> DrawMesh(GraphicsScreen& screen, const GearData& g, int resultSet) {
+std::optional<MeshPicture> DrawMesh(GraphicsScreen& screen, const GearData& g, int resultSet,
+                                    MeshFace face) {
   const ToothProfile pinion = PinionTooth(g), wheel = WheelTooth(g);
   if (!Drawable(g, pinion, wheel)) return std::nullopt;
   const MeshLayout mesh = LayOutMesh(g, pinion, wheel);
@@ -255,10 +355,17 @@ std::optional<MeshPicture> DrawMesh(GraphicsScreen& screen, const GearData& g, i
   const MeshPicture& picture = *fitted;
 
   screen.Clear();
-  screen.SetColour(kCircleColour);
+  const bool file = face == MeshFace::File;
   for (const DrawnGear* gear : {&drawnPinion, &drawnWheel}) {
+    screen.SetColour(file ? kTipColour : kCircleColour);
     DrawCircle(screen, picture, gear->centre, gear->tooth.tipRadius, Dash::Dotted);
+    screen.SetColour(file ? kRootColour : kCircleColour);
     DrawCircle(screen, picture, gear->centre, gear->tooth.rootRadius, Dash::Dotted);
+  }
+  if (file) {
+    screen.SetColour(kPitchColour);
+    DrawCircle(screen, picture, mesh.pinionCentre, g.dw1 / 2, Dash::Dashed);
+    DrawCircle(screen, picture, mesh.wheelCentre, g.dw2 / 2, Dash::Dashed);
   }
   screen.SetColour(kBaseColour);
   for (const DrawnGear* gear : {&drawnPinion, &drawnWheel})
@@ -270,21 +377,24 @@ std::optional<MeshPicture> DrawMesh(GraphicsScreen& screen, const GearData& g, i
   if (mesh.startPastT1) DrawStroke(screen, picture, {mesh.start, mesh.T1, kFaultColour});
   if (mesh.endPastT2) DrawStroke(screen, picture, {mesh.T2, mesh.end, kFaultColour});
   for (const Stroke& s : strokes) DrawStroke(screen, picture, s);
-  Mark(screen, picture, mesh.T1, "T1", kMarkColour);
-  Mark(screen, picture, mesh.T2, "T2", kMarkColour);
-  Mark(screen, picture, mesh.start, "T1'", mesh.startPastT1 ? kFaultColour : kMarkColour);
-  Mark(screen, picture, mesh.end, "T2'", mesh.endPastT2 ? kFaultColour : kMarkColour);
+  MarkLabels labels;
+  labels.Mark(screen, picture, mesh.T1, "T1", kMarkColour);
+  labels.Mark(screen, picture, mesh.T2, "T2", kMarkColour);
+  labels.Mark(screen, picture, mesh.start, "T1'", mesh.startPastT1 ? kFaultColour : kMarkColour);
+  labels.Mark(screen, picture, mesh.end, "T2'", mesh.endPastT2 ? kFaultColour : kMarkColour);
   const bool faults = std::any_of(strokes.begin(), strokes.end(),
                                   [](const Stroke& s) { return s.colour == kFaultColour; }) ||
                       mesh.startPastT1 || mesh.endPastT2;
-  DrawTexts(screen, g, faults);
+  DrawTexts(screen, g, faults, face);
   return picture;
 }
 
 void ShowMeshDrawing(const GearData& g, int resultSet) {
-  GraphicsScreen screen;
-  if (DrawMesh(screen, g, resultSet)) {
-    platform::WritePng(kMeshImage, screen);
+  GraphicsScreen saved;
+  if (DrawMesh(saved, g, resultSet, MeshFace::File)) {
+    platform::WritePng(kMeshImage, saved);
+    GraphicsScreen screen;
+    DrawMesh(screen, g, resultSet, MeshFace::Screen);
     platform::ShowGraphics(screen);
     return;
   }

@@ -19,10 +19,15 @@ struct MeshPicture {
   int Y(double y) const;
 };
 
+// Who looks at the drawing: the screen, which says where the image went and waits for a key,
+// or the saved image, read alone, which has its pitch circles, a legend of its lines and, for
+// a helical pair, the helix angle.
+enum class MeshFace { Screen, File };
+
 // Draws the pair of the record, whose geometry is calculated. Nothing is drawn, and nothing
 // is returned, when a tooth of either gear has no involute between its foot and its tip.
 std::optional<MeshPicture> DrawMesh(platform::GraphicsScreen& screen, const GearData& g,
-                                    int resultSet);
+                                    int resultSet, MeshFace face = MeshFace::Screen);
 
 // The menu's road: the drawing saved as engrenement.png and shown until a key is pressed;
 // for a pair that cannot be drawn, the summary page's warnings on the teeth and a line

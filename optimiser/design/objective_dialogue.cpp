@@ -154,4 +154,12 @@ void chooseObjective(GearData& g, int designMode, ObjectiveSettings& objective) 
   g = typed;
 }
 
+void choosePowerData(GearData& g, int designMode) {
+  GearData typed = g;
+  LoadPowerData(typed, designMode);
+  AskPowerData(typed, designMode);
+  SavePowerData(typed, designMode);
+  g = typed;
+}
+
 }  // namespace optimiser

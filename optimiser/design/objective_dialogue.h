@@ -13,6 +13,10 @@ namespace optimiser {
 // were. Throws platform::FileError, also for a value out of its range in a file.
 void chooseObjective(gear::GearData& g, int designMode, ObjectiveSettings& objective);
 
+// The power data alone, as chooseObjective asks them after the objective: for a search that
+// has no score. pui2.don or pui3.don is rewritten and g changed only at the end.
+void choosePowerData(gear::GearData& g, int designMode);
+
 // The weights file and the power-data files, for the dialogue and its tests.
 void LoadWeights(ObjectiveSettings& objective);
 void SaveWeights(const ObjectiveSettings& objective);

@@ -12,9 +12,11 @@
 #include "gear/calc/gear_tables.h"
 #include "optimiser/design/design_decoding.h"
 #include "optimiser/design/design_search.h"
+#include "optimiser/design/front_road.h"
 #include "optimiser/design/objective_dialogue.h"
 #include "optimiser/design/optimiser_tables.h"
 #include "optimiser/design/search_listing.h"
+#include "optimiser/design/search_progress.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/number_format.h"
@@ -28,11 +30,8 @@
 namespace optimiser {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using platform::literals::operator""_cp;
 constexpr const char* kTitle = "RECHERCHE EXHAUSTIVE";
-// The progress line is redrawn this often.
-constexpr std::chrono::milliseconds kRefresh{250};
 // Ranked designs shown on one screen of the run window.
 constexpr int kPerScreen = 10;
 constexpr int kWindowWidth = 75;
@@ -45,54 +44,38 @@ const toolkit::MenuRecord& ModeChoiceRecord() {
   return menu;
 }
 
-int AskDesignMode() {
-  static std::uint8_t choice = 1;
+const toolkit::MenuRecord& SearchKindRecord() {
+  static const toolkit::MenuRecord menu = toolkit::MakeBackMenu(
+      "RECHERCHER", {"Classement selon un objectif", "Compromis volume - puissance", "Retour"});
+  return menu;
+}
+
+// The item chosen in a menu whose last item goes back; none for that item, which Escape,
+// F10 and 0 choose.
+std::optional<int> AskWithRetour(const toolkit::MenuRecord& menu, std::uint8_t& choice) {
   platform::SetWindow(19, 5, 60, 22);
-  toolkit::BarMenu(ModeChoiceRecord(), choice);
+  toolkit::BarMenu(menu, choice);
+  if (choice == menu.count) return std::nullopt;
   return choice;
 }
 
-std::string Duration(double seconds) {
-  const long s = std::lround(seconds);
-  return std::to_string(s / 60) + " min " +
-         platform::FormatFixed(static_cast<double>(s % 60), 2, 0) + " s";
+// Whether to rank the designs by an objective (1) or give the trade-off between size and
+// capacity (2).
+std::optional<int> AskSearchKind() {
+  static std::uint8_t choice = 1;
+  return AskWithRetour(SearchKindRecord(), choice);
 }
 
-// " 42.7 %   5 123 456 conceptions/s   reste 0 min 12 s   Echap : arrêter"
-void ShowProgress(std::uint64_t examined, std::uint64_t total, double seconds) {
-  const double rate = seconds > 0 ? examined / seconds : 0;
-  std::string line = platform::FormatFixed(100.0 * examined / total, 5, 1) + " %   " +
-                     groupedCount(static_cast<std::uint64_t>(rate)) + " conceptions/s   reste ";
-  line += rate > 0 ? Duration((total - examined) / rate) : std::string("?");
-  line += "   Echap : arrêter";
-  platform::GotoXY(1, 3);
-  platform::Write(platform::Cp437FromUtf8(line));
-  platform::ClearToEndOfLine();
+std::optional<int> AskDesignMode() {
+  static std::uint8_t choice = 1;
+  return AskWithRetour(ModeChoiceRecord(), choice);
 }
 
-// Runs the search, keeping the screen and the keyboard to this thread: Escape stops it,
-// other keys wait for the questions that follow.
+// Runs the search on every core.
 SearchResult RunSearch(const SearchInput& input, double& seconds) {
-  const Clock::time_point start = Clock::now();
-  const int threads = std::max(1u, std::thread::hardware_concurrency());
-  DesignSearch search(input, static_cast<int>(threads));
-  platform::ClearWindow();
-  platform::WriteLine(platform::Cp437FromUtf8("Examen de toutes les conceptions du mode (" +
-                                              std::to_string(threads) + " fils de calcul)"));
-  for (;;) {
-    while (const std::optional<platform::Key> key = platform::Con().WaitingKey()) {
-      if (!key->extended && key->code == platform::keycode::kEscape) {
-        search.stop();
-      } else {
-        platform::Con().TypeAhead(*key);
-      }
-    }
-    const bool done = search.waitFor(kRefresh);
-    seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    ShowProgress(search.examined(), search.total(), seconds);
-    if (done) break;
-  }
-  return search.result();
+  const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  DesignSearch search(input, threads);
+  return followSearch(search, threads, seconds);
 }
 
 void ShowRanks(const SearchResult& r, int first, int last, int designMode, char scoreKind) {
@@ -142,22 +125,27 @@ int ChooseRank(const SearchResult& r, double seconds, double required, int desig
   }
 }
 
-// The design of a rank into the gear record, decoded from its chromosome and given its
-// material as a gear run's evaluation does.
-void LoadRanked(const RankedDesign& d, int designMode) {
+}  // namespace
+
+void loadFoundDesign(const DesignGenes& genes, int designMode) {
   gear::GearData& g = gear::Gear();
   g.designMode = static_cast<std::uint8_t>(designMode);
   g.RunMode = '0';
-  decodeDesign(g, chromosomeText(d.genes, designMode), Tables());
+  decodeDesign(g, chromosomeText(genes, designMode), Tables());
   applyMaterial(g, Tables(), gear::Materials());
 }
 
-}  // namespace
-
 void exhaustiveSearch(const std::function<void()>& showResults) {
-  toolkit::OpenRoadWindow(kTitle);
-  const int designMode = AskDesignMode();
-  if (designMode < 1 || designMode > 3) return;
+  // Going back from what to search asks the mode again; going back from the mode leaves.
+  int designMode = 0;
+  std::optional<int> kind;
+  while (!kind) {
+    toolkit::OpenRoadWindow(kTitle);
+    const std::optional<int> mode = AskDesignMode();
+    if (!mode) return;
+    designMode = *mode;
+    kind = AskSearchKind();
+  }
   const std::string title = std::string(kTitle) + " : " + kDesignModeTexts[designMode - 1];
   toolkit::OpenRoadWindow(title);
   toolkit::EnterDialogueWindow();
@@ -167,6 +155,7 @@ void exhaustiveSearch(const std::function<void()>& showResults) {
   gear::GearData& g = gear::Gear();
   g.designMode = static_cast<std::uint8_t>(designMode);
   g.RunMode = '2';
+  if (*kind == 2) return frontSearchRoad(designMode, title, showResults);
   SearchInput input;
   chooseObjective(g, designMode, input.objective);
   input.start = g;
@@ -181,7 +170,7 @@ void exhaustiveSearch(const std::function<void()>& showResults) {
   for (;;) {
     const int rank = ChooseRank(result, seconds, required, designMode, input.objective.scoreKind);
     if (rank == 0) return;
-    LoadRanked(result.best[rank - 1], designMode);
+    loadFoundDesign(result.best[rank - 1].genes, designMode);
     showResults();
     toolkit::OpenRoadWindow(title);
     toolkit::EnterDialogueWindow();

@@ -43,7 +43,8 @@ Scale FitnessScale(const RunStatistics& statistics, int generations) {
 }
 
 // A tick's number, with just the decimals its step needs; large or tiny numbers in exponent
-// notation.
+// notation, with as many digits as part two ticks (up to what a double holds): the plot
+// makes room for them.
 std::string FitnessLabel(double v, const Scale& scale) {
   if (std::abs(v) < scale.step * 1e-6) v = 0;  // no "-0.00" from a sum's rounding
   const double largest = std::max(std::abs(scale.low), std::abs(scale.high));
@@ -52,7 +53,7 @@ std::string FitnessLabel(double v, const Scale& scale) {
   std::to_chars_result end;
   if (largest >= 1e6 || scale.step < 1e-4) {
     const int digits =
-        std::clamp(static_cast<int>(std::floor(std::log10(largest))) - step_power, 0, 9);
+        std::clamp(static_cast<int>(std::floor(std::log10(largest))) - step_power, 0, 15);
     end = std::to_chars(text, text + sizeof text, v, std::chars_format::scientific, digits);
   } else {
     end = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed,
@@ -72,26 +73,36 @@ int GenerationStep(int generations) {
 
 ChartLayout layOutChart(const RunStatistics& statistics, int generations) {
   ChartLayout layout;
-  const double width = ChartLayout::kRight - ChartLayout::kLeft;
+  const Scale scale = FitnessScale(statistics, generations);
+  const int intervals = static_cast<int>(std::lround((scale.high - scale.low) / scale.step));
+  std::vector<std::string> labels;
+  std::size_t widest = 0;
+  for (int i = 0; i <= intervals; ++i) {
+    labels.push_back(FitnessLabel(scale.low + i * scale.step, scale));
+    widest = std::max(widest, labels.back().size());
+  }
+  // The numbers end kTickGap pixels before the axis and begin at least kMargin from the page's
+  // edge.
+  constexpr int kTickGap = 6, kMargin = 4;
+  layout.left =
+      std::max(ChartLayout::kLeft, kMargin + kChartGlyph * static_cast<int>(widest) + kTickGap);
+
+  const double width = ChartLayout::kRight - layout.left;
   auto x = [&](int g) {
-    return generations == 1 ? ChartLayout::kLeft + width / 2
-                            : ChartLayout::kLeft + (g - 1) * width / (generations - 1);
+    return generations == 1 ? layout.left + width / 2
+                            : layout.left + (g - 1) * width / (generations - 1);
   };
   const int step = GenerationStep(generations);
   for (int g = 1; g <= generations; ++g)
     if (g == 1 || g % step == 0) layout.generationTicks.push_back({x(g), std::to_string(g)});
 
-  const Scale scale = FitnessScale(statistics, generations);
   const double height = ChartLayout::kBottom - ChartLayout::kTop;
   auto y = [&](double v) -> std::optional<double> {
     if (!std::isfinite(v)) return std::nullopt;
     return ChartLayout::kBottom - (v - scale.low) / (scale.high - scale.low) * height;
   };
-  const int intervals = static_cast<int>(std::lround((scale.high - scale.low) / scale.step));
-  for (int i = 0; i <= intervals; ++i) {
-    const double v = scale.low + i * scale.step;
-    layout.fitnessTicks.push_back({*y(v), FitnessLabel(v, scale)});
-  }
+  for (int i = 0; i <= intervals; ++i)
+    layout.fitnessTicks.push_back({*y(scale.low + i * scale.step), labels[i]});
   for (int g = 1; g <= generations; ++g)
     layout.points.push_back({x(g), y(statistics.maxTable[g]), y(statistics.moyTable[g])});
   return layout;

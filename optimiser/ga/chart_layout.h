@@ -38,6 +38,9 @@ struct ChartCurve {
 
 struct ChartLayout {
   static constexpr int kLeft = 104, kRight = 616, kTop = 56, kBottom = 392;
+  // The plot area's left edge: kLeft, or further right when the fitness axis's numbers need
+  // more room before it than kLeft leaves.
+  int left = kLeft;
   std::vector<ChartTick> generationTicks;
   std::vector<ChartTick> fitnessTicks;
   std::vector<ChartPoint> points;  // generations 1..n

@@ -52,7 +52,7 @@ void DrawCurve(GraphicsScreen& screen, const ChartLayout& layout, const ChartCur
 }
 
 void DrawAxes(GraphicsScreen& screen, const ChartLayout& layout) {
-  constexpr int left = ChartLayout::kLeft, right = ChartLayout::kRight;
+  const int left = layout.left, right = ChartLayout::kRight;
   constexpr int top = ChartLayout::kTop, bottom = ChartLayout::kBottom;
   for (const ChartTick& tick : layout.fitnessTicks) {
     const int y = Pixel(tick.at);

@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "optimiser/ga/parameter_dialogue.h"
 #include "optimiser/ga/run_statistics.h"
@@ -21,9 +24,13 @@ using platform::literals::operator""_cp;
 
 constexpr std::uint8_t kGreen = 2, kRed = 4, kMagenta = 5, kWhite = 15;
 constexpr int kShownGenerations = 35;
-constexpr int kStep = 16;       // pixels between two generations
-constexpr int kLeft = 30;       // the vertical axes
-constexpr double kFar = 10000;  // pixels off the screen that a point is drawn at, at most
+// The vertical axes stand far enough right for the fitness scale's numbers before them, and
+// the shown generations 14 pixels apart fill the width up to x = 590.
+constexpr int kStep = 14;   // pixels between two generations
+constexpr int kLeft = 100;  // the vertical axes
+constexpr int kRightEnd = 620;
+constexpr int kCurveHeight = 150;  // from a curve's reference line to its bottom, in pixels
+constexpr double kFar = 10000;     // pixels off the screen that a point is drawn at, at most
 
 // One curve's place on the screen: its largest value on the reference line `top_y`, its
 // smallest `scale` times its range lower.
@@ -57,24 +64,65 @@ void DrawFrame(platform::GraphicsScreen& screen) {
   screen.Text(300, 40, "Moyenne"_cp);
   screen.Text(300, 250, "Maximum"_cp);
   screen.SetColour(kGreen);
-  screen.Line(30, 50, 30, 220);
-  screen.Line(30, 220, 620, 220);
-  screen.Line(30, 260, 30, 430);
-  screen.Line(30, 430, 620, 430);
+  screen.Line(kLeft, 50, kLeft, 220);
+  screen.Line(kLeft, 220, kRightEnd, 220);
+  screen.Line(kLeft, 260, kLeft, 430);
+  screen.Line(kLeft, 430, kRightEnd, 430);
   screen.SetColour(kRed);
-  screen.Line(30, 65, 620, 65);
-  screen.Line(30, 275, 620, 275);
+  screen.Line(kLeft, 65, kRightEnd, 65);
+  screen.Line(kLeft, 275, kRightEnd, 275);
   screen.Text(540, 210, "Générations"_cp);
-  screen.Text(1, 60, "Moy"_cp);
-  screen.Text(1, 270, "Max"_cp);
+  screen.Text(1, 40, "Moy"_cp);
+  screen.Text(1, 250, "Max"_cp);
   screen.SetColour(kWhite);
   screen.Text(250, 460, "Escape pour continuer"_cp);
 }
 
-void DrawPoint(platform::GraphicsScreen& screen, int x, int g, int ymoy, int ymax) {
+// A scale number in at most eleven characters, the room before the axis: five significant
+// digits, fewer for an exponent of three digits.
+std::string ScaleNumber(double v) {
+  char text[32];
+  for (int digits = 5;; --digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, v == 0 ? 0.0 : v);
+    if (std::string_view(text).size() <= 11 || digits == 1) return text;
+  }
+}
+
+// The curve's scale: the values on its reference line, halfway down and at its bottom, each
+// with a tick on the axis and its number before it.
+void DrawScale(platform::GraphicsScreen& screen, const Curve& curve) {
+  for (int i = 0; i <= 2; ++i) {
+    const int y = curve.top_y + i * kCurveHeight / 2;
+    const std::string number = ScaleNumber(curve.top - (y - curve.top_y) / curve.scale);
+    screen.SetColour(kGreen);
+    screen.Line(kLeft - 4, y, kLeft, y);
+    screen.SetColour(kWhite);
+    screen.Text(kLeft - 6 - 8 * static_cast<int>(number.size()), y - 4, number);
+  }
+}
+
+// The generations numbered under the axes: the first and last shown and every fifth, all of
+// them in a short run, each at least one character clear of the next so that two numbers
+// never run together.
+std::vector<int> NumberedGenerations(int first, int last) {
+  std::vector<int> kept;
+  for (int g = last; g >= first; --g) {
+    const bool wanted = last - first < 10 || g == first || g == last || g % 5 == 0;
+    if (!wanted) continue;
+    const int end = kStep * (g - first) + 8 * static_cast<int>(std::to_string(g).size()) + 8;
+    if (!kept.empty() && end > kStep * (kept.back() - first)) continue;
+    kept.push_back(g);
+  }
+  return {kept.rbegin(), kept.rend()};
+}
+
+void DrawPoint(platform::GraphicsScreen& screen, int x, int ymoy, int ymax) {
   screen.SetColour(kWhite);
   screen.Circle(x, ymax, 1);
   screen.Circle(x, ymoy, 1);
+}
+
+void DrawNumber(platform::GraphicsScreen& screen, int x, int g) {
   screen.SetColour(kMagenta);
   screen.Text(x, 230, std::to_string(g));
   screen.Text(x, 440, std::to_string(g));
@@ -120,20 +168,21 @@ void drawConvergencePicture(platform::GraphicsScreen& screen, const RunStatistic
     moy.scale = moy.top != moy.bottom ? 150 / (moy.top - moy.bottom) : 1;
   }
   DrawFrame(screen);
+  DrawScale(screen, moy);
+  DrawScale(screen, max);
 
   auto ymax = [&](int g) { return max.Y(statistics.maxTable[g]); };
   auto ymoy = [&](int g) { return moy.Y(statistics.moyTable[g]); };
   const int first = maxgen < kShownGenerations ? 1 : maxgen - (kShownGenerations - 1);
-  int x = kLeft;
+  auto x = [&](int g) { return kLeft + kStep * (g - first + 1); };
   for (int g = first; g <= maxgen - 1; ++g) {
-    x += kStep;
     screen.SetColour(kRed);
-    screen.Line(x, ymax(g), x + kStep, ymax(g + 1));
-    screen.Line(x, ymoy(g), x + kStep, ymoy(g + 1));
-    DrawPoint(screen, x, g, ymoy(g), ymax(g));
+    screen.Line(x(g), ymax(g), x(g + 1), ymax(g + 1));
+    screen.Line(x(g), ymoy(g), x(g + 1), ymoy(g + 1));
+    DrawPoint(screen, x(g), ymoy(g), ymax(g));
   }
-  const int last = maxgen < kShownGenerations ? maxgen : kShownGenerations;
-  DrawPoint(screen, kLeft + kStep * last, maxgen, ymoy(maxgen), ymax(maxgen));
+  DrawPoint(screen, x(maxgen), ymoy(maxgen), ymax(maxgen));
+  for (int g : NumberedGenerations(first, maxgen)) DrawNumber(screen, x(g), g);
 }
 
 void drawConvergence(OptimiserState& s, int generations, int announced, const RunName& run) {

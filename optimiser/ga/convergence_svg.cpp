@@ -91,10 +91,10 @@ std::string SvgCurve(const ChartLayout& layout, const ChartCurve& curve) {
 }  // namespace
 
 std::string convergenceSvg(const RunStatistics& statistics, int generations, const RunName& run) {
-  constexpr int left = ChartLayout::kLeft, right = ChartLayout::kRight;
-  constexpr int top = ChartLayout::kTop, bottom = ChartLayout::kBottom;
   const std::vector<std::string> title = chartTitle(run, generations);
   const ChartLayout layout = layOutChart(statistics, generations);
+  const int left = layout.left, right = ChartLayout::kRight;
+  constexpr int top = ChartLayout::kTop, bottom = ChartLayout::kBottom;
   std::string svg =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"640\" height=\"480\" "

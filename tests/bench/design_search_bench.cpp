@@ -1,6 +1,7 @@
 // Time of the exact design search with the delivered data files: a reduced mode-2 space for
-// every run, and the whole of each mode, with the plain enumeration of mode 2 that checks
-// its answer, under the names BM_FullSearch... that the test run leaves out.
+// every run, and the whole of each mode, ranked and as a size-capacity front, with the plain
+// enumeration of mode 2 that checks its answer, under the names BM_FullSearch... that the
+// test run leaves out.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "gear/calc/gear_data.h"
 #include "gear/calc/gear_tables.h"
 #include "optimiser/design/design_evaluation.h"
+#include "optimiser/design/design_front.h"
 #include "optimiser/design/design_search.h"
 #include "optimiser/design/objective_dialogue.h"
 #include "optimiser/design/optimiser_tables.h"
@@ -72,6 +74,25 @@ void BM_FullSearch(benchmark::State& state) {
   Report(state, r);
 }
 BENCHMARK(BM_FullSearch)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(1)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+// The size-capacity front of each whole mode, beside the ranked search of the same run.
+void BM_FullSearchFront(benchmark::State& state) {
+  const SearchInput in = DeliveredInput(static_cast<int>(state.range(0)), 'o');
+  optimiser::FrontResult r;
+  for (auto _ : state) r = optimiser::searchFront(in, Threads());
+  state.counters["examined"] = static_cast<double>(r.examined);
+  state.counters["feasible"] = static_cast<double>(r.feasible);
+  state.counters["points"] = static_cast<double>(r.points.size());
+  state.counters["designs/s"] =
+      benchmark::Counter(static_cast<double>(r.examined), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FullSearchFront)
     ->Arg(2)
     ->Arg(3)
     ->Arg(1)

@@ -24,10 +24,14 @@ TEST(Cp437, Code7FIsTheHouseGlyph) {
   EXPECT_EQ(Cp437FromUtf8("⌂"), "\x7f");
 }
 
-// The labels write the Greek beta; code page 437 has one character for it and the sharp s.
+// Code page 437 has one character for the Greek beta and the sharp s: the labels mean beta,
+// so it is shown as β, and both typed characters come back to it.
 TEST(Cp437, GreekBetaIsTheSharpSCode) {
   EXPECT_EQ(Cp437FromUtf8("εβ"), "\xee\xe1");
   EXPECT_EQ(Cp437FromUtf8("ß"), "\xe1");
+  EXPECT_EQ(Cp437ToUnicode(0xE1), U'β');
+  EXPECT_EQ(Utf8FromCp437("\xee\xe1"), "εβ");
+  EXPECT_EQ(Utf8LinesFromCp437("\xe1=0\r\n"), "β=0\r\n");
 }
 
 // A file people read keeps its line ends, whichever they are, and gets its accents in UTF-8.

@@ -83,8 +83,9 @@ TEST(GraphicsScreenTest, TextDrawsTheFontGlyphsButNoShapes) {
 TEST(BitmapFontTest, HoldsEveryCharacterThePlotWrites) {
   const Glyph& unknown = GlyphOf('?');
   ASSERT_NE(unknown, Glyph{});
+  // The mesh drawing's saved image writes the helix angle as β=…° and its legend "de tête".
   for (const char* text : {"Résultats des générations:", "Moyenne", "Maximum", "Générations", "Moy",
-                           "Max", "Escape pour continuer", "0123456789"})
+                           "Max", "Escape pour continuer", "0123456789", "β=15.00°", "de tête"})
     for (unsigned char c : std::string("x"_cp) + Cp437FromUtf8(text)) {
       SCOPED_TRACE(std::string(1, static_cast<char>(c)));
       if (c == ' ') {

@@ -6,6 +6,7 @@
 #include "platform/file_error.h"
 #include "support/scripted_console.h"
 #include "support/temp_dir.h"
+#include "toolkit/dialogue_exit.h"
 
 namespace {
 
@@ -80,6 +81,32 @@ TEST_F(HelpPager, EmptyFileShowsTheQuestionOnly) {
   toolkit::HelpLoop("help.gen");
   for (int row = 1; row <= 23; ++row) EXPECT_EQ(Row(row), std::string(80, ' ')) << row;
   EXPECT_EQ(Cells(24, 2, 26), "Voulez vous recommencer ?");
+}
+
+TEST_F(HelpPager, EscapeLeavesAtEveryPauseAndAtTheQuestion) {
+  struct Case {
+    int lines;
+    const char* keys;
+    int row;           // the row of the last line shown when Escape came
+    const char* last;  // that line
+    bool pause;        // Escape answered a pause (row 21), not the question (row 24)
+  };
+  // 45 lines: pauses after lines 19 and 38, the question after line 45 (on row 8).
+  const Case cases[] = {
+      {45, "\x1b", 20, "ligne 19", true},     {45, "\r\x1b", 20, "ligne 38", true},
+      {45, "\r\r\x1b", 8, "ligne 45", false}, {45, "\r\ro\r\x1b", 20, "ligne 38", true},
+      {5, "\x1b", 6, "ligne 5", false},
+  };
+  for (const Case& c : cases) {
+    File("help.gen", Lines(c.lines));
+    Keys(c.keys);
+    EXPECT_THROW(toolkit::HelpLoop("help.gen"), toolkit::DialogueLeft) << c.keys;
+    EXPECT_EQ(Cells(c.row, 1, static_cast<int>(std::string(c.last).size())), c.last) << c.keys;
+    if (c.pause)
+      EXPECT_EQ(Cells(21, 1, 51), std::string(22, ' ') + "retour chariot pour continuer") << c.keys;
+    else
+      EXPECT_EQ(Cells(24, 1, 38), " Voulez vous recommencer ? (O/N) ?    ") << c.keys;
+  }
 }
 
 TEST_F(HelpPager, MissingFileIsAFileError) {

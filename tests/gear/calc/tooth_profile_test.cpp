@@ -46,6 +46,35 @@ TEST(ToothProfile, CleanToothKeepsItsInvoluteFromTheFormCircleToTheTip) {
   EXPECT_LE(tooth.halfAngle.front(), M_PI / 20 + 1e-12);
 }
 
+// A shifted tooth: the tool's straight flank ends hf = 1.25 m - 0.38 m (1 - sin αn) below its
+// datum line, x m lower relative to the gear than without shift, so the involute starts
+// reach = r sin αt - (hf - x m) / sin αt from the tangency point, at hypot(rb, reach).
+// Module 2, 20°: hf = 1.9999353 mm.
+//   20 teeth, x 0.5: 6.8404029 - 0.9999353 / 0.3420201 = 3.9167876, hypot(18.7938524, .) =
+//   19.1976591; 30 teeth, x -0.3: 10.2606043 - 2.5999353 / 0.3420201 = 2.6589020,
+//   hypot(28.1907786, .) = 28.3158923; 20 teeth at β 15°, x 0.4 (αt 20.6469°, r 20.7055236):
+//   reach 3.8978948, hypot(19.3756335, .) = 19.7638245.
+// The fillet leaves the involute tangentially and stays within the sweep's tolerance
+// (0.002 mm) of it for a little way down: the flank is found to follow its involute from up
+// to 0.08 mm below that point, never above it.
+TEST(ToothProfile, ShiftedToothKeepsItsInvoluteFromWhereTheRackFlankEnds) {
+  struct Case {
+    PairInput pair;
+    double form;
+  };
+  const Case cases[] = {
+      {{.Z1 = 20, .Z2 = 40, .x1 = 0.5}, 19.1976591},
+      {{.Z1 = 30, .Z2 = 40, .x1 = -0.3}, 28.3158923},
+      {{.Z1 = 20, .Z2 = 40, .x1 = 0.4, .beta = 15}, 19.7638245},
+  };
+  for (const Case& c : cases) {
+    const ToothProfile tooth = PinionTooth(Calculated(c.pair));
+    EXPECT_LE(tooth.formRadius, c.form + 0.005) << "Z1 = " << c.pair.Z1 << ", x1 = " << c.pair.x1;
+    EXPECT_GE(tooth.formRadius, c.form - 0.08) << "Z1 = " << c.pair.Z1 << ", x1 = " << c.pair.x1;
+    EXPECT_EQ(tooth.undercutTop, 0);
+  }
+}
+
 // The tool's sweep and the undercut limit are two calculations of the same cut: a shift a
 // fifth above the limit leaves the foot whole, a fifth below hollows it out. (Closer to the
 // limit the hollow is shallower than the sweep's tolerance of a thousandth of the module.)

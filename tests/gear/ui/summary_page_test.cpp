@@ -75,7 +75,7 @@ TEST_F(SummaryPage, OnScreenTheSafetiesFollowAPauseAndAShortfallIsLightRed) {
                        "  Diamètres de tête en mm : da1= 44.000  da2= 84.000",
                        "  Diamètres de pied en mm : df1= 35.000  df2= 75.000",
                        "  Entraxe de fonctionnement en mm : aw= 60.000",
-                       "  Rapport de conduite : εα= 1.635  Rapport de recouvrement : εß= 0.000",
+                       "  Rapport de conduite : εα= 1.635  Rapport de recouvrement : εβ= 0.000",
                        "  Epaisseur en tête en mm : sa1= 1.390  sa2= 1.521  (minimum 0.400)",
                        "  Interférence de taillage si x < xmin : x1min= -0.170  x2min= -1.340",
                        "",

@@ -82,6 +82,43 @@ TEST(ChartLayout, FitnessLabelsHaveTheDecimalsTheirStepNeeds) {
   }
 }
 
+// Penalty scores near 1e10 that differ in their last units need long numbers: the plot moves
+// right so that every text on the page stands whole on it, and the numbers still end before
+// the axis.
+TEST(ConvergenceChart, LongFitnessNumbersAreNeverCut) {
+  struct Case {
+    const char* what;
+    double max, moy;
+  };
+  const Case cases[] = {
+      {"scores of 1e10 two units apart", -1.0000000002e10, -1e10},
+      {"tiny negative scores", -3.1e-7, -2.9e-7},
+      {"ordinary scores", 0.9, 0.2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunStatistics statistics;
+    statistics.maxTable[1] = statistics.maxTable[2] = c.max;
+    statistics.moyTable[1] = statistics.moyTable[2] = c.moy;
+    platform::GraphicsScreen screen;
+    drawConvergenceChart(screen, statistics, 2, {});
+    const ChartLayout layout = layOutChart(statistics, 2);
+    for (const ChartTick& tick : layout.fitnessTicks) {
+      const auto drawn = std::find_if(screen.Texts().begin(), screen.Texts().end(),
+                                      [&](const platform::GraphicText& t) {
+                                        return t.cp437 == tick.label && t.x < layout.left;
+                                      });
+      ASSERT_NE(drawn, screen.Texts().end()) << tick.label;
+      EXPECT_GE(drawn->x, 0) << tick.label;
+      EXPECT_LE(drawn->x + 8 * static_cast<int>(tick.label.size()), layout.left - 4) << tick.label;
+    }
+    for (const platform::GraphicText& text : screen.Texts()) {
+      EXPECT_GE(text.x, 0) << text.cp437;
+      EXPECT_LE(text.x + 8 * static_cast<int>(text.cp437.size()), 640) << text.cp437;
+    }
+  }
+}
+
 TEST(ChartLayout, OneGenerationStandsInTheMiddleAndNumbersThatAreNotLeaveGaps) {
   RunStatistics statistics;
   statistics.maxTable[1] = 2;

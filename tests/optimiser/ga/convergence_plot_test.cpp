@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,18 @@ std::vector<std::pair<int, std::string>> Labels(const GraphicsScreen& screen, in
   return labels;
 }
 
-TEST(ConvergencePicture, TenGenerationsFromX46To190WithLabelsUnderBothAxes) {
+// A pixel of the colour at (x, y) or one of its eight neighbours.
+bool Near(const GraphicsScreen& screen, int x, int y, std::uint8_t colour) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (screen.At(x + dx, y + dy) == colour) return true;
+  return false;
+}
+
+// The shown generations stand 14 pixels apart from x = 114, right of the fitness scale; two
+// numbers under the axes never run together, so with one digit in 8 pixels every second one
+// is numbered, ending with the last.
+TEST(ConvergencePicture, TenGenerationsFromX114To240NumberedEverySecond) {
   // Rising means and maxima: generation 10 is the best, generation 1 the worst.
   const RunStatistics s = Tables(
       10, [](int g) { return 0.1 * g; }, [](int g) { return 2.0 * g; });
@@ -65,24 +77,24 @@ TEST(ConvergencePicture, TenGenerationsFromX46To190WithLabelsUnderBothAxes) {
   optimiser::drawConvergencePicture(screen, s, 10);
 
   std::vector<std::pair<int, std::string>> expected;
-  for (int g = 1; g <= 10; ++g) expected.emplace_back(30 + 16 * g, std::to_string(g));
+  for (int g = 2; g <= 10; g += 2) expected.emplace_back(100 + 14 * g, std::to_string(g));
   EXPECT_EQ(Labels(screen, 230), expected);
   EXPECT_EQ(Labels(screen, 440), expected);
   for (int g = 1; g <= 10; ++g) {
     SCOPED_TRACE(g);
     // Each curve scaled to 150 pixels: its best on its reference line, its worst 150 lower.
-    const int x = 30 + 16 * g;
+    const int x = 100 + 14 * g;
     EXPECT_TRUE(CircleAt(screen, x, static_cast<int>(std::lround(65 + (10 - g) * 150.0 / 9))));
     EXPECT_TRUE(CircleAt(screen, x, static_cast<int>(std::lround(275 + (10 - g) * 150.0 / 9))));
   }
-  EXPECT_TRUE(CircleAt(screen, 190, 65));
-  EXPECT_TRUE(CircleAt(screen, 46, 215));
-  EXPECT_TRUE(CircleAt(screen, 190, 275));
-  EXPECT_TRUE(CircleAt(screen, 46, 425));
+  EXPECT_TRUE(CircleAt(screen, 240, 65));
+  EXPECT_TRUE(CircleAt(screen, 114, 215));
+  EXPECT_TRUE(CircleAt(screen, 240, 275));
+  EXPECT_TRUE(CircleAt(screen, 114, 425));
   // A red segment joins the points; nothing is drawn beyond the last one.
-  EXPECT_EQ(screen.At(54, 207), kRed);  // halfway from (46, 215) to (62, 198)
-  EXPECT_EQ(screen.At(200, 130), 0);
-  EXPECT_FALSE(CircleAt(screen, 206, 65));
+  EXPECT_TRUE(Near(screen, 121, 207, kRed));  // halfway from (114, 215) to (128, 198)
+  EXPECT_EQ(screen.At(270, 130), 0);
+  EXPECT_FALSE(CircleAt(screen, 254, 65));
 }
 
 TEST(ConvergencePicture, FiftyGenerationsShowTheLast35EndingAtX590) {
@@ -93,37 +105,41 @@ TEST(ConvergencePicture, FiftyGenerationsShowTheLast35EndingAtX590) {
   GraphicsScreen screen;
   optimiser::drawConvergencePicture(screen, s, 50);
 
-  const auto labels = Labels(screen, 230);
-  ASSERT_EQ(labels.size(), 35u);
-  EXPECT_EQ(labels.front(), (std::pair<int, std::string>{46, "16"}));
-  EXPECT_EQ(labels.back(), (std::pair<int, std::string>{590, "50"}));
-  EXPECT_EQ(Labels(screen, 440), labels);
+  // The first shown, then every fifth: generation g at x = 100 + 14 (g - 15).
+  std::vector<std::pair<int, std::string>> expected{{114, "16"}};
+  for (int g = 20; g <= 50; g += 5) expected.emplace_back(100 + 14 * (g - 15), std::to_string(g));
+  EXPECT_EQ(Labels(screen, 230), expected);
+  EXPECT_EQ(Labels(screen, 440), expected);
+  EXPECT_EQ(expected.back().first, 590);
   // Scaled over all 50 generations: the means run from 100 (g 30) down to 100 - 29² (g 1),
-  // which is not shown; generation 30 lies at x = 30 + 16 × 15.
-  EXPECT_TRUE(CircleAt(screen, 270, 65));
-  EXPECT_TRUE(CircleAt(screen, 270, 275));
+  // which is not shown; generation 30 lies at x = 100 + 14 × 15.
+  EXPECT_TRUE(CircleAt(screen, 310, 65));
+  EXPECT_TRUE(CircleAt(screen, 310, 275));
   EXPECT_TRUE(CircleAt(screen, 590, static_cast<int>(std::lround(65 + 400 * 150.0 / 841))));
   EXPECT_TRUE(CircleAt(screen, 590, static_cast<int>(std::lround(275 + 20 * 150.0 / 29))));
-  EXPECT_TRUE(CircleAt(screen, 46, static_cast<int>(std::lround(65 + 196 * 150.0 / 841))));
+  EXPECT_TRUE(CircleAt(screen, 114, static_cast<int>(std::lround(65 + 196 * 150.0 / 841))));
 }
 
-TEST(ConvergencePicture, FramesLabelsAndReferenceLinesInTheirColours) {
+TEST(ConvergencePicture, FramesLabelsScalesAndReferenceLinesInTheirColours) {
   const RunStatistics s = Tables(
       3, [](int g) { return g; }, [](int g) { return g; });
   GraphicsScreen screen;
   optimiser::drawConvergencePicture(screen, s, 3);
-  for (auto [x, y] : {std::pair{30, 50},
-                      {30, 220},
+  for (auto [x, y] : {std::pair{100, 50},
+                      {100, 220},
                       {620, 220},
-                      {30, 260},
-                      {30, 430},
+                      {100, 260},
+                      {100, 430},
                       {620, 430},
                       {300, 220},
-                      {30, 100}})
+                      {100, 100},
+                      {97, 140}})
     EXPECT_EQ(screen.At(x, y), kGreen) << x << "," << y;
-  for (auto [x, y] : {std::pair{31, 65}, {620, 65}, {31, 275}, {620, 275}, {400, 65}})
+  for (auto [x, y] : {std::pair{101, 65}, {620, 65}, {101, 275}, {620, 275}, {400, 65}})
     EXPECT_EQ(screen.At(x, y), kRed) << x << "," << y;
 
+  // Both curves run from 1 to 3 over 150 pixels: 3 on the reference line, 2 halfway, 1 at
+  // the bottom, each number ending 6 pixels before the axis.
   std::vector<std::string> texts;
   for (const platform::GraphicText& text : screen.Texts())
     if (text.colour != kMagenta)
@@ -134,10 +150,38 @@ TEST(ConvergencePicture, FramesLabelsAndReferenceLinesInTheirColours) {
                        "300,40,15 Moyenne",
                        "300,250,15 Maximum",
                        "540,210,4 Générations",
-                       "1,60,4 Moy",
-                       "1,270,4 Max",
+                       "1,40,4 Moy",
+                       "1,250,4 Max",
                        "250,460,15 Escape pour continuer",
+                       "86,61,15 3",
+                       "86,136,15 2",
+                       "86,211,15 1",
+                       "86,271,15 3",
+                       "86,346,15 2",
+                       "86,421,15 1",
                    }));
+}
+
+// Scale numbers of any size stand whole between the screen's left edge and the axis.
+TEST(ConvergencePicture, ScaleNumbersFitBeforeTheAxis) {
+  const RunStatistics s = Tables(
+      2, [](int g) { return -1.23456789e10 * g; }, [](int g) { return -1.23456e300 * g; });
+  GraphicsScreen screen;
+  optimiser::drawConvergencePicture(screen, s, 2);
+  int numbers = 0;
+  for (const platform::GraphicText& text : screen.Texts()) {
+    if (text.colour != kWhite || text.x >= 100) continue;
+    ++numbers;
+    EXPECT_GE(text.x, 0) << text.cp437;
+    EXPECT_LE(text.x + 8 * static_cast<int>(text.cp437.size()), 96) << text.cp437;
+  }
+  EXPECT_EQ(numbers, 6);
+  // The means' top starts from 0, so the scale runs from 0 down to -2.4691e10: halfway down
+  // stands -1.23456789e10, to five digits.
+  bool halfway = false;
+  for (const platform::GraphicText& text : screen.Texts())
+    halfway = halfway || (text.y == 136 && text.cp437 == "-1.2346e+10");
+  EXPECT_TRUE(halfway);
 }
 
 TEST(ConvergencePicture, FlatMaximumLeavesBothCurvesUnscaled) {
@@ -147,8 +191,8 @@ TEST(ConvergencePicture, FlatMaximumLeavesBothCurvesUnscaled) {
   optimiser::drawConvergencePicture(screen, s, 4);
   for (int g = 1; g <= 4; ++g) {
     SCOPED_TRACE(g);
-    EXPECT_TRUE(CircleAt(screen, 30 + 16 * g, 65 + 3 * (g - 1)));  // k = 1, not 150 / 9
-    EXPECT_TRUE(CircleAt(screen, 30 + 16 * g, 275));
+    EXPECT_TRUE(CircleAt(screen, 100 + 14 * g, 65 + 3 * (g - 1)));  // k = 1, not 150 / 9
+    EXPECT_TRUE(CircleAt(screen, 100 + 14 * g, 275));
   }
 }
 
@@ -158,10 +202,10 @@ TEST(ConvergencePicture, UnscaledMeanFarBelowRunsItsSegmentDownOffTheScreen) {
       2, [](int g) { return g == 1 ? 0 : -1e15; }, [](int) { return 0.75; });
   GraphicsScreen screen;
   optimiser::drawConvergencePicture(screen, s, 2);
-  EXPECT_TRUE(CircleAt(screen, 46, 65));
-  EXPECT_EQ(screen.At(46, 300), kRed);
-  EXPECT_EQ(screen.At(47, 479), kRed);
-  EXPECT_EQ(screen.At(46, 55), 0);
+  EXPECT_TRUE(CircleAt(screen, 114, 65));
+  EXPECT_EQ(screen.At(114, 300), kRed);
+  EXPECT_EQ(screen.At(115, 479), kRed);
+  EXPECT_EQ(screen.At(114, 55), 0);
 }
 
 TEST(ConvergencePicture, FlatMeanAloneKeepsTheMaximumScaled) {
@@ -169,10 +213,10 @@ TEST(ConvergencePicture, FlatMeanAloneKeepsTheMaximumScaled) {
       2, [](int) { return 4.0; }, [](int g) { return 1.0 * g; });
   GraphicsScreen screen;
   optimiser::drawConvergencePicture(screen, s, 2);
-  EXPECT_TRUE(CircleAt(screen, 46, 65));
-  EXPECT_TRUE(CircleAt(screen, 62, 65));
-  EXPECT_TRUE(CircleAt(screen, 46, 425));
-  EXPECT_TRUE(CircleAt(screen, 62, 275));
+  EXPECT_TRUE(CircleAt(screen, 114, 65));
+  EXPECT_TRUE(CircleAt(screen, 128, 65));
+  EXPECT_TRUE(CircleAt(screen, 114, 425));
+  EXPECT_TRUE(CircleAt(screen, 128, 275));
 }
 
 TEST(ConvergencePicture, SingleGenerationDrawsItsOnePoint) {
@@ -180,13 +224,13 @@ TEST(ConvergencePicture, SingleGenerationDrawsItsOnePoint) {
       1, [](int) { return 0.5; }, [](int) { return 0.9; });
   GraphicsScreen screen;
   optimiser::drawConvergencePicture(screen, s, 1);
-  EXPECT_TRUE(CircleAt(screen, 46, 65));
-  EXPECT_TRUE(CircleAt(screen, 46, 275));
-  EXPECT_EQ(Labels(screen, 230), (std::vector<std::pair<int, std::string>>{{46, "1"}}));
-  EXPECT_EQ(Labels(screen, 440), (std::vector<std::pair<int, std::string>>{{46, "1"}}));
+  EXPECT_TRUE(CircleAt(screen, 114, 65));
+  EXPECT_TRUE(CircleAt(screen, 114, 275));
+  EXPECT_EQ(Labels(screen, 230), (std::vector<std::pair<int, std::string>>{{114, "1"}}));
+  EXPECT_EQ(Labels(screen, 440), (std::vector<std::pair<int, std::string>>{{114, "1"}}));
   // No curve: red only on the reference lines and in the red texts.
   for (int y = 0; y < 480; ++y)
-    for (int x = 30; x < 640; ++x)
+    for (int x = 100; x < 640; ++x)
       if (screen.At(x, y) == kRed && y != 65 && y != 275 && !(y >= 210 && y < 218 && x >= 540))
         ADD_FAILURE() << "red at " << x << "," << y;
 }
@@ -271,11 +315,24 @@ TEST_F(PlotRoad, AfterARunShowsBothCurvesThenTheListingAndSavesTheImage) {
   EXPECT_EQ(CellsOf(plot[2]).find(U"Moyenne"), 38u);
   EXPECT_EQ(CellsOf(plot[13]).find(U"Maximum"), 38u);
   EXPECT_EQ(CellsOf(plot[11]).find(U"Générations"), 68u);
-  EXPECT_EQ(plot[3].substr(0, 3), "Moy");
-  EXPECT_EQ(plot[14].substr(0, 3), "Max");
+  EXPECT_EQ(plot[2].substr(0, 3), "Moy");
+  EXPECT_EQ(plot[13].substr(0, 3), "Max");
+  // Under the axes the first and last generations and every fifth, apart; before the axes
+  // (column 12) each curve's scale, a number on its reference line's row.
+  for (int row : {12, 23}) {
+    std::istringstream numbers(plot[row]);
+    std::vector<int> shown;
+    for (int g; numbers >> g;) shown.push_back(g);
+    EXPECT_EQ(shown, (std::vector<int>{1, 5, 10, 12})) << plot[row];
+  }
+  for (int row : {3, 14}) {
+    const std::string scale = plot[row].substr(0, 12);
+    EXPECT_NE(scale.find_first_of("0123456789"), std::string::npos) << plot[row];
+    EXPECT_EQ(scale.find_first_not_of(" 0123456789.-+e"), std::string::npos) << plot[row];
+  }
   EXPECT_NE(plot[24].find("Escape pour continuer"), std::string::npos);
   // Braille dots between each curve's reference line and its axis: both curves are there,
-  // from generation 1 (column 5 or 6) to generation 12 (column 28 or 29).
+  // from generation 1 (x 114, column 14 or 15) to generation 12 (x 268, column 33 or 34).
   auto dotted = [&](int from_row, int to_row, int col) {
     for (int row = from_row; row <= to_row; ++row) {
       const std::u32string cells = CellsOf(plot[row]);
@@ -284,10 +341,10 @@ TEST_F(PlotRoad, AfterARunShowsBothCurvesThenTheListingAndSavesTheImage) {
     }
     return false;
   };
-  EXPECT_TRUE(dotted(3, 10, 5));
-  EXPECT_TRUE(dotted(3, 10, 28));
-  EXPECT_TRUE(dotted(14, 21, 5));
-  EXPECT_TRUE(dotted(14, 21, 28));
+  EXPECT_TRUE(dotted(3, 10, 14));
+  EXPECT_TRUE(dotted(3, 10, 33));
+  EXPECT_TRUE(dotted(14, 21, 14));
+  EXPECT_TRUE(dotted(14, 21, 33));
 
   // The listing of stockage.SGA follows the key, in the right panel, each record cut before
   // its fields to the window's 40 columns, and names the files.

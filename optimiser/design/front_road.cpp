@@ -1,0 +1,138 @@
+// The road of the size-capacity front.
+#include "optimiser/design/front_road.h"
+
+#include <algorithm>
+#include <optional>
+#include <thread>
+
+#include "gear/calc/gear_data.h"
+#include "gear/calc/gear_tables.h"
+#include "optimiser/design/design_front.h"
+#include "optimiser/design/front_chart.h"
+#include "optimiser/design/front_listing.h"
+#include "optimiser/design/objective_dialogue.h"
+#include "optimiser/design/optimiser_tables.h"
+#include "optimiser/design/search_progress.h"
+#include "optimiser/design/search_road.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/file_error.h"
+#include "platform/graphics_screen.h"
+#include "toolkit/numeric_entry.h"
+#include "toolkit/palette.h"
+#include "toolkit/prompts.h"
+#include "toolkit/road_window.h"
+
+namespace optimiser {
+namespace {
+
+using platform::literals::operator""_cp;
+
+// The colour of the smallest design that carries Ptrans: yellow.
+constexpr std::uint8_t kMarkedColour = 14;
+// Lines of the list on one screen, under the summary and the column names.
+constexpr int kPerScreen = 15;
+
+// Each file on its own: one that cannot be written is named, the others and the front on
+// screen are kept.
+std::vector<std::string> SaveFiles(const FrontResult& front, const SearchInput& input) {
+  std::vector<std::string> failures;
+  const auto save = [&](auto write) {
+    try {
+      write();
+    } catch (const platform::FileError& e) {
+      failures.push_back(e.what());
+    }
+  };
+  save([&] { writeFrontCsv(std::filesystem::path(kFrontCsv), front, input); });
+  save([&] { writeFrontText(std::filesystem::path(kFrontText), front, input); });
+  save([&] { writeFrontPng(kFrontImage, front, input); });
+  save([&] { writeFrontSvg(std::filesystem::path(kFrontDrawing), front, input); });
+  return failures;
+}
+
+void WriteListLine(const std::string& line, std::uint8_t colour) {
+  platform::TextColor(colour);
+  // A line as wide as the window has already moved the cursor to the next row.
+  if (static_cast<int>(line.size()) >= 80) {
+    platform::Write(line);
+  } else {
+    platform::WriteLine(line);
+  }
+  platform::TextColor(toolkit::kWhite);
+}
+
+// The summary and the front, a screen at a time; then the rank to re-analyse.
+int ChooseRank(const FrontResult& front, const SearchInput& input,
+               const std::vector<std::string>& failures) {
+  const int n = static_cast<int>(front.points.size());
+  const FrontDesign* marked = smallestCarrying(front, input.start.Ptrans);
+  const auto header = [&] {
+    platform::SetWindow(1, 1, 80, 25);
+    platform::TextColor(toolkit::kWhite);
+    platform::ClearWindow();
+    for (const std::string& line : frontSummary(front, input)) platform::WriteLine(line);
+    for (const std::string& failure : failures)
+      platform::WriteLine(platform::Cp437FromUtf8("Non enregistré : " + failure));
+    platform::TextColor(toolkit::kGreen);
+    WriteListLine(frontHeader(), toolkit::kGreen);
+  };
+  header();
+  for (int first = 1; first <= n; first += kPerScreen) {
+    if (first > 1) {
+      toolkit::WaitForEnter();
+      header();
+    }
+    for (int i = first; i <= std::min(n, first + kPerScreen - 1); ++i) {
+      const FrontDesign& d = front.points[i - 1];
+      WriteListLine(frontLine(i, d, input.start.designMode, &d == marked),
+                    &d == marked ? kMarkedColour : toolkit::kWhite);
+    }
+  }
+  for (;;) {
+    platform::WriteLine(
+        platform::Cp437FromUtf8("Liste dans front.csv, tracé dans front.png et "
+                                "front.svg, résumé dans front.txt"));
+    platform::Write(n == 0 ? "                              retour (0): "
+                           : "              rang à réanalyser (0 pour terminer): "_cp);
+    platform::TextColor(toolkit::kGreen);
+    const std::optional<double> answer = toolkit::ReadNumberLine();
+    platform::TextColor(toolkit::kWhite);
+    if (answer && *answer >= 0 && *answer <= n && *answer == static_cast<int>(*answer))
+      return static_cast<int>(*answer);
+  }
+}
+
+}  // namespace
+
+void frontSearchRoad(int designMode, const std::string& title,
+                     const std::function<void()>& showResults) {
+  gear::GearData& g = gear::Gear();
+  choosePowerData(g, designMode);
+  SearchInput input;
+  input.start = g;
+  input.tables = Tables();
+  input.materials = gear::Materials();
+  input.space = fullSearchSpace(designMode);
+
+  const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  FrontSearch search(input, threads);
+  double seconds = 0;
+  FrontResult front = followSearch(search, threads, seconds);
+  front.seconds = seconds;
+  const std::vector<std::string> failures = SaveFiles(front, input);
+
+  platform::GraphicsScreen screen;
+  drawFrontChart(screen, front, input);
+  platform::ShowGraphics(screen);
+  for (;;) {
+    const int rank = ChooseRank(front, input, failures);
+    if (rank == 0) return;
+    loadFoundDesign(front.points[rank - 1].genes, designMode);
+    showResults();
+    toolkit::OpenRoadWindow(title);
+    toolkit::EnterDialogueWindow();
+  }
+}
+
+}  // namespace optimiser

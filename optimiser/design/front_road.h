@@ -1,0 +1,15 @@
+// The size-capacity front as the user meets it: the power data, the search with its progress
+// line, the chart, then the list of the front's designs to re-analyse.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace optimiser {
+
+// Runs the front road of designMode in the road window titled `title`; `showResults` runs the
+// rating chain of the gear record on to the result pages.
+void frontSearchRoad(int designMode, const std::string& title,
+                     const std::function<void()>& showResults);
+
+}  // namespace optimiser

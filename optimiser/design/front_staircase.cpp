@@ -1,0 +1,40 @@
+// The staircase of the front: insertion and the points in order.
+#include "optimiser/design/front_staircase.h"
+
+namespace optimiser {
+
+bool dominates(const FrontDesign& a, const FrontDesign& b) {
+  if (a.volume == b.volume && a.capacity == b.capacity) return a.chromosome < b.chromosome;
+  return a.volume <= b.volume && a.capacity >= b.capacity;
+}
+
+bool FrontStaircase::beatenOutright(double volume, double capacity) const {
+  // The first point carrying at least this capacity has the smallest volume of those that
+  // do; a strict advantage on one side beats the design whatever its chromosome.
+  const auto it = points_.lower_bound(capacity);
+  if (it == points_.end()) return false;
+  const FrontDesign& p = it->second;
+  return p.volume < volume || (p.volume == volume && p.capacity > capacity);
+}
+
+void FrontStaircase::add(const FrontDesign& d) {
+  auto it = points_.lower_bound(d.capacity);
+  if (it != points_.end() && dominates(it->second, d)) return;
+  // Nothing at or above d's capacity beats it. It beats the point of the same capacity, if
+  // any (that point has a larger volume, or the same and a larger chromosome), and the
+  // points below whose volume is not smaller than d's: those lie just before it.
+  if (it != points_.end() && it->second.capacity == d.capacity) it = points_.erase(it);
+  auto first = it;
+  while (first != points_.begin() && std::prev(first)->second.volume >= d.volume) --first;
+  points_.erase(first, it);
+  points_.emplace_hint(it, d.capacity, d);
+}
+
+std::vector<FrontDesign> FrontStaircase::points() const {
+  std::vector<FrontDesign> v;
+  v.reserve(points_.size());
+  for (const auto& [capacity, d] : points_) v.push_back(d);
+  return v;
+}
+
+}  // namespace optimiser

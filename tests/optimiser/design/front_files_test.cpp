@@ -1,0 +1,226 @@
+// The front's files: front.csv read back as CSV, front.txt, and the chart's scales and its
+// page (title, numbered axes, the Ptrans line and the circled design) in PNG and SVG.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "optimiser/design/design_front.h"
+#include "optimiser/design/front_chart.h"
+#include "optimiser/design/front_listing.h"
+#include "platform/cp437.h"
+#include "platform/number_format.h"
+#include "support/temp_dir.h"
+
+namespace optimiser {
+namespace {
+
+FrontDesign Point(double capacity, double volume, double K) {
+  FrontDesign d;
+  d.capacity = capacity;
+  d.volume = volume;
+  d.K = K;
+  d.Z1 = 17;
+  d.Z2 = 43;
+  d.x1 = 0.3;
+  d.x2 = -0.1;
+  d.mno = 2.5;
+  d.b = K * 2.5;
+  d.aw = 76.123456789012;
+  d.dw1 = 43.0000000001;
+  d.PadmH = capacity * 1.5;
+  d.PadmF = capacity * 1.5 + 1.0 / 3;
+  d.genes.material = 5;
+  d.indicechlim1 = 23;
+  d.indicechlim2 = 16;
+  return d;
+}
+
+// Three points from 3.3 to 70 kW and 12.5 to 900 cm³; Ptrans 10 kW falls between the second
+// and the third, which is the smallest that carries it.
+struct Fixture {
+  FrontResult front;
+  SearchInput input;
+  Fixture() {
+    front.points = {Point(3.3, 12500, 5), Point(9.999, 80000, 8), Point(70, 900000, 20)};
+    front.examined = 8388608;
+    front.feasible = 1234;
+    front.seconds = 0.8;
+    input.start.designMode = 2;
+    input.start.Ptrans = 10;
+    input.start.Csecu = 1.5;
+    input.start.u = 2.5;
+    input.start.alpha = 20;
+    input.start.beta = 15;
+    input.start.N1 = 1500;
+    input.start.bmax = 60;
+    input.start.d1max = 120;
+    input.start.typeacier = '2';
+    input.space = fullSearchSpace(2);
+  }
+};
+
+std::vector<std::string> Split(const std::string& s, char sep) {
+  std::vector<std::string> parts;
+  std::string part;
+  std::istringstream in(s);
+  while (std::getline(in, part, sep)) parts.push_back(part);
+  return parts;
+}
+
+TEST(FrontFiles, CsvGivesEveryValueBack) {
+  const Fixture f;
+  std::ostringstream out;
+  writeFrontCsv(out, f.front, f.input);
+  const std::vector<std::string> lines = Split(out.str(), '\n');
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0],
+            "rang,P (kW),Vol1 (mm3),aw (mm),Z1,Z2,x1,x2,mno (mm),mat,K,b (mm),dw1 (mm),"
+            "PadmH (kW),PadmF (kW)\r");
+  for (int i = 1; i <= 3; ++i) {
+    SCOPED_TRACE(i);
+    std::string line = lines[i];
+    ASSERT_EQ(line.back(), '\r');
+    line.pop_back();
+    const std::vector<std::string> cells = Split(line, ',');
+    ASSERT_EQ(cells.size(), 15u);
+    const FrontDesign& d = f.front.points[i - 1];
+    EXPECT_EQ(cells[0], std::to_string(i));
+    const double expected[] = {d.capacity, d.volume, d.aw, d.Z1, d.Z2, d.x1, d.x2, d.mno};
+    for (int c = 0; c < 8; ++c) EXPECT_EQ(std::stod(cells[c + 1]), expected[c]) << c;
+    EXPECT_EQ(cells[9], "5");
+    EXPECT_EQ(std::stod(cells[10]), d.K);
+    EXPECT_EQ(std::stod(cells[11]), d.b);
+    EXPECT_EQ(std::stod(cells[12]), d.dw1);
+    EXPECT_EQ(std::stod(cells[13]), d.PadmH);
+    EXPECT_EQ(std::stod(cells[14]), d.PadmF);
+  }
+  EXPECT_EQ(Split(lines[1], ',')[6], "0.3");  // the shortest exact text, point as separator
+
+  // Mode 2 gives the wheel -x1: an unshifted pair has x2 = -0, which reads as 0.
+  FrontResult unshifted;
+  unshifted.points = {f.front.points[0]};
+  unshifted.points[0].x2 = -0.0;
+  std::ostringstream zero;
+  writeFrontCsv(zero, unshifted, f.input);
+  EXPECT_EQ(Split(Split(zero.str(), '\n')[1], ',')[7], "0");
+
+  FrontResult none;
+  SearchInput mode3 = f.input;
+  mode3.start.designMode = 3;
+  none.points = {f.front.points[0]};
+  std::ostringstream three;
+  writeFrontCsv(three, none, mode3);
+  EXPECT_EQ(Split(Split(three.str(), '\n')[1], ',')[9], "23/16");
+}
+
+TEST(FrontFiles, TextNamesTheInputsCountsAndStatus) {
+  Fixture f;
+  std::ostringstream complete;
+  writeFrontText(complete, f.front, f.input);
+  const std::string text = complete.str();
+  for (const char* expected :
+       {"Mode 2 : Entraxe imposé X1+X2=0", "u = 2.5", "α = 20°", "β = 15°", "N1 = 1500",
+        "Csecu = 1.5", "b ≤ 60 mm", "dw1 ≤ 120 mm", "Ptrans = 10 kW", "8 388 608", "1 234",
+        "Points du front : 3", "0.8 s", "complète", "rang 3", "900.00 cm³"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected;
+
+  f.front.stopped = true;
+  f.front.examined = 4194304;
+  f.input.start.Ptrans = 100;
+  std::ostringstream stopped;
+  writeFrontText(stopped, f.front, f.input);
+  EXPECT_NE(stopped.str().find("arrêtée par Echap à 50.0 %"), std::string::npos);
+  EXPECT_NE(stopped.str().find("Aucune conception du front ne porte Ptrans = 100 kW"),
+            std::string::npos);
+}
+
+// Every line as wide as the column names, within the 80 columns of the screen, in both forms
+// of the material; the marked one keeps its rank.
+TEST(FrontFiles, ListLinesFitUnderTheirColumns) {
+  const Fixture f;
+  const std::string header = frontHeader();
+  EXPECT_EQ(header.size(), 80u);
+  for (int mode : {2, 3}) {
+    for (std::size_t i = 0; i < f.front.points.size(); ++i) {
+      SCOPED_TRACE(mode * 10 + i);
+      const std::string line = frontLine(120 + i, f.front.points[i], mode, i == 1);
+      EXPECT_EQ(line.size(), header.size()) << line;
+      EXPECT_EQ(line.substr(0, 4), std::string(i == 1 ? "\x10" : " ") + std::to_string(120 + i));
+      // The last column, PadmF, ends under its name.
+      EXPECT_EQ(line.substr(74), platform::FormatFixed(f.front.points[i].PadmF, 6, 1));
+      EXPECT_EQ(line.substr(47, 6), mode == 3 ? " 23/16" : "     5");
+    }
+  }
+}
+
+// Capacities 3.3 to 70 kW: the axis from 2 to 100; volumes 12.5 to 900 cm³: from 10 to 1000.
+TEST(FrontChart, LogarithmicScales) {
+  const Fixture f;
+  const FrontLayout l = layOutFront(f.front, 10);
+  EXPECT_EQ(l.pMin, 2);
+  EXPECT_EQ(l.pMax, 100);
+  EXPECT_EQ(l.vMin, 10);
+  EXPECT_EQ(l.vMax, 1000);
+  std::vector<std::string> labels;
+  for (const FrontTick& t : l.capacityTicks) labels.push_back(t.label);
+  EXPECT_EQ(labels, (std::vector<std::string>{"2", "5", "10", "20", "50", "100"}));
+  labels.clear();
+  for (const FrontTick& t : l.volumeTicks) labels.push_back(t.label);
+  EXPECT_EQ(labels, (std::vector<std::string>{"10", "20", "50", "100", "200", "500", "1000"}));
+  EXPECT_DOUBLE_EQ(l.x(2), FrontLayout::kLeft);
+  EXPECT_DOUBLE_EQ(l.x(100), FrontLayout::kRight);
+  // 10 kW is log(5) / log(50) of the way along.
+  EXPECT_NEAR(l.x(10), 96 + 520 * 0.41140, 0.01);
+  EXPECT_DOUBLE_EQ(l.y(1e6), FrontLayout::kTop);
+  // 100 cm³ halfway up the two decades.
+  EXPECT_NEAR(l.y(1e5), 400 - 300 / 2.0, 1e-9);
+  // A Ptrans beyond the front stretches the capacity axis to show it.
+  EXPECT_EQ(layOutFront(f.front, 300).pMax, 500);
+  EXPECT_EQ(layOutFront(f.front, 0.7).pMin, 0.5);
+}
+
+TEST(FrontChart, PageReadsAlone) {
+  const Fixture f;
+  platform::GraphicsScreen screen;
+  drawFrontChart(screen, f.front, f.input);
+  std::string texts;
+  for (const platform::GraphicText& t : screen.Texts()) texts += t.cp437 + "\n";
+  for (const char* expected : {"Compromis volume - puissance : mode 2", "Entraxe imposé", "u = 2.5",
+                               "beta = 15°", "Csecu = 1.5", "b ≤ 60 mm", "Vol1 (cm3)",
+                               "Puissance transmissible", "Ptrans = 10 kW", "100\n", "1000\n"})
+    EXPECT_NE(texts.find(platform::Cp437FromUtf8(expected)), std::string::npos) << expected;
+  for (const platform::GraphicText& t : screen.Texts()) {
+    EXPECT_GE(t.x, 0) << t.cp437;
+    EXPECT_LE(t.x + 8 * static_cast<int>(t.cp437.size()), platform::GraphicsScreen::kWidth)
+        << t.cp437;
+  }
+  // The Ptrans line in red from the top of the plot to its bottom; the circle around the
+  // third point, 7 pixels from its centre.
+  const FrontLayout l = layOutFront(f.front, 10);
+  const int x = static_cast<int>(std::lround(l.x(10)));
+  for (int y = FrontLayout::kTop + 1; y < FrontLayout::kBottom; y += 17)
+    EXPECT_EQ(screen.ShapeAt(x, y), 4) << y;
+  const int cx = static_cast<int>(std::lround(l.x(70)));
+  const int cy = static_cast<int>(std::lround(l.y(900000)));
+  EXPECT_EQ(screen.ShapeAt(cx, cy - 7), 4);
+  EXPECT_EQ(screen.ShapeAt(cx + 7, cy), 4);
+  EXPECT_EQ(screen.ShapeAt(cx, cy), 1);  // the point itself, blue
+
+  TempDir dir;
+  writeFrontPng(kFrontImage, f.front, f.input);
+  writeFrontSvg(std::filesystem::path(kFrontDrawing), f.front, f.input);
+  const std::string png = FileBytes(kFrontImage);
+  ASSERT_GT(png.size(), 24u);
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+  // The header's width and height, big-endian.
+  EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x02\x80\0\0\x01\xe0", 8));
+  const std::string svg = FileBytes(kFrontDrawing);
+  for (const char* expected :
+       {"<svg", "Compromis volume - puissance : mode 2", "Vol1 (cm³)", "Puissance transmissible",
+        "Ptrans = 10 kW", "stroke=\"#aa0000\"", "<circle", "</svg>"})
+    EXPECT_NE(svg.find(expected), std::string::npos) << expected;
+}
+
+}  // namespace
+}  // namespace optimiser
