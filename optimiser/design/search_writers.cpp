@@ -26,6 +26,18 @@ std::string MaterialText(const RankedDesign& d, int designMode) {
   return std::to_string(d.genes.material);
 }
 
+// The columns a ranked design and a point of the front share, at full precision.
+template <class Design>
+void AddDesign(nlohmann::ordered_json& json, const Design& d, const std::string& material) {
+  for (const auto& [key, value] :
+       {std::pair{"Z1", d.Z1}, {"Z2", d.Z2}, {"x1", d.x1}, {"x2", d.x2}, {"mno", d.mno}})
+    json[key] = value;
+  json["mat"] = material;
+  for (const auto& [key, value] :
+       {std::pair{"K", d.K}, {"b", d.b}, {"dw1", d.dw1}, {"PadmH", d.PadmH}, {"PadmF", d.PadmF}})
+    json[key] = value;
+}
+
 // Full precision, the shortest text that reads back as the same double.
 std::string Real(double v) { return nlohmann::json(v).dump(); }
 
@@ -63,19 +75,10 @@ std::string rankedDesignsJson(const SearchResult& r, int ranks, int designMode) 
   nlohmann::ordered_json designs = nlohmann::ordered_json::array();
   for (int i = 1; i <= Shown(r, ranks); ++i) {
     const RankedDesign& d = r.best[i - 1];
-    designs.push_back({{"rang", i},
-                       {"Z1", d.Z1},
-                       {"Z2", d.Z2},
-                       {"x1", d.x1},
-                       {"x2", d.x2},
-                       {"mno", d.mno},
-                       {"mat", MaterialText(d, designMode)},
-                       {"K", d.K},
-                       {"b", d.b},
-                       {"dw1", d.dw1},
-                       {"PadmH", d.PadmH},
-                       {"PadmF", d.PadmF},
-                       {"score", d.score}});
+    nlohmann::ordered_json design = {{"rang", i}};
+    AddDesign(design, d, MaterialText(d, designMode));
+    design["score"] = d.score;
+    designs.push_back(design);
   }
   json["conceptions"] = designs;
   json["unites"] = {{"mno", "mm"}, {"b", "mm"}, {"dw1", "mm"}, {"PadmH", "kW"}, {"PadmF", "kW"}};
@@ -108,21 +111,10 @@ std::string frontJson(const FrontResult& front, const SearchInput& input) {
   nlohmann::ordered_json points = nlohmann::ordered_json::array();
   for (std::size_t i = 0; i < front.points.size(); ++i) {
     const FrontDesign& d = front.points[i];
-    points.push_back({{"rang", i + 1},
-                      {"P", d.capacity},
-                      {"Vol1", d.volume},
-                      {"aw", d.aw},
-                      {"Z1", d.Z1},
-                      {"Z2", d.Z2},
-                      {"x1", d.x1},
-                      {"x2", d.x2},
-                      {"mno", d.mno},
-                      {"mat", frontMaterial(d, input.start.designMode)},
-                      {"K", d.K},
-                      {"b", d.b},
-                      {"dw1", d.dw1},
-                      {"PadmH", d.PadmH},
-                      {"PadmF", d.PadmF}});
+    nlohmann::ordered_json point = {
+        {"rang", i + 1}, {"P", d.capacity}, {"Vol1", d.volume}, {"aw", d.aw}};
+    AddDesign(point, d, frontMaterial(d, input.start.designMode));
+    points.push_back(point);
   }
   json["points"] = points;
   json["unites"] = {{"P", "kW"}, {"Vol1", "mm3"}, {"aw", "mm"},    {"mno", "mm"},
