@@ -89,18 +89,8 @@ int ChooseRank(const FrontResult& front, const SearchInput& input,
                     &d == marked ? kMarkedColour : toolkit::kWhite);
     }
   }
-  for (;;) {
-    platform::WriteLine(
-        platform::Cp437FromUtf8("Liste dans front.csv, tracé dans front.png et "
-                                "front.svg, résumé dans front.txt"));
-    platform::Write(n == 0 ? "                              retour (0): "
-                           : "              rang à réanalyser (0 pour terminer): "_cp);
-    platform::TextColor(toolkit::kGreen);
-    const std::optional<double> answer = toolkit::ReadNumberLine();
-    platform::TextColor(toolkit::kWhite);
-    if (answer && *answer >= 0 && *answer <= n && *answer == static_cast<int>(*answer))
-      return static_cast<int>(*answer);
-  }
+  return askRank(n, platform::Cp437FromUtf8("Liste dans front.csv, tracé dans front.png et "
+                                            "front.svg, résumé dans front.txt"));
 }
 
 }  // namespace

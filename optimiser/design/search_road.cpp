@@ -55,8 +55,10 @@ const toolkit::MenuRecord& SearchKindRecord() {
 std::optional<int> AskWithRetour(const toolkit::MenuRecord& menu, std::uint8_t& choice) {
   platform::SetWindow(19, 5, 60, 22);
   toolkit::BarMenu(menu, choice);
-  if (choice == menu.count) return std::nullopt;
-  return choice;
+  if (choice != menu.count) return choice;
+  // Coming back, the mark stands on the first item again rather than on "Retour".
+  choice = 1;
+  return std::nullopt;
 }
 
 // Whether to rank the designs by an objective (1) or give the trade-off between size and
@@ -108,24 +110,28 @@ int ChooseRank(const SearchResult& r, double seconds, double required, int desig
     }
     ShowRanks(r, first, std::min(n, first + kPerScreen - 1), designMode, scoreKind);
   }
+  return askRank(n, "");
+}
+
+}  // namespace
+
+int askRank(int count, const std::string& before) {
   for (;;) {
-    platform::WriteLine();
-    platform::Write(n == 0 ? "                              retour (0): "
-                           : "              rang à réanalyser (0 pour terminer): "_cp);
+    platform::WriteLine(before);
+    platform::Write(count == 0 ? "                              retour (0): "
+                               : "              rang à réanalyser (0 pour terminer): "_cp);
     platform::TextColor(toolkit::kGreen);
     const std::optional<double> answer = toolkit::ReadNumberLine();
     platform::TextColor(toolkit::kWhite);
     if (!answer) continue;
-    if (*answer >= 0 && *answer <= n && *answer == static_cast<int>(*answer))
+    if (*answer >= 0 && *answer <= count && *answer == static_cast<int>(*answer))
       return static_cast<int>(*answer);
     toolkit::ShowRefusal(platform::Cp437FromUtf8(
-        n == 0
-            ? std::string("Aucune conception à réanalyser : 0 pour revenir")
-            : "Le rang doit être un entier de 1 à " + std::to_string(n) + ", ou 0 pour terminer"));
+        count == 0 ? std::string("Aucune conception à réanalyser : 0 pour revenir")
+                   : "Le rang doit être un entier de 1 à " + std::to_string(count) +
+                         ", ou 0 pour terminer"));
   }
 }
-
-}  // namespace
 
 void loadFoundDesign(const DesignGenes& genes, int designMode) {
   gear::GearData& g = gear::Gear();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "optimiser/design/design_decoding.h"
 
@@ -15,5 +16,9 @@ void exhaustiveSearch(const std::function<void()>& showResults);
 // A design that a search found into the gear record, decoded from its chromosome and given
 // its material as a gear run's evaluation does; the power data stay the user's.
 void loadFoundDesign(const DesignGenes& genes, int designMode);
+
+// Asks which of the count listed designs to re-analyse, 0 to go back, writing the line
+// `before` (code page 437) above each prompt; anything else is refused with the range.
+int askRank(int count, const std::string& before);
 
 }  // namespace optimiser

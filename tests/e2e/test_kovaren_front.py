@@ -62,7 +62,8 @@ def test_front_chart_list_and_reanalysis():
     rows = list(csv.reader(io.StringIO(probe.file("front.csv").decode("utf-8"))))
     probe.cleanup()
     pages = (len(rows) - 2) // 15
-    keys += "\r" * pages + rank + "\r" + REANALYSIS + "\r" * pages + "0\r" + LEAVE
+    # A rank past the end of the list is refused with the range before the marked one is taken.
+    keys += "\r" * pages + "9999\r" + rank + "\r" + REANALYSIS + "\r" * pages + "0\r" + LEAVE
     run = Run(keys, data_subdir="kovaren", files={"module.don": MODULES})
     check(run.status == 0, f"exit status {run.status}: {run.stderr}")
     check_finite(run)
@@ -95,6 +96,8 @@ def test_front_chart_list_and_reanalysis():
         check(abs(float(m.group(4)) - float(r[2]) / 1000) <= 0.0501, f"Vol1 in cm³: {r}")
     check(any(HEADER in row for row in run.screens[run.find("rang à réanalyser")]),
           "the column names")
+    refusal = f"Le rang doit être un entier de 1 à {len(body)}, ou 0 pour terminer"
+    check(any(refusal in row for screen in run.screens for row in screen), "rank 9999 refused")
 
     png = run.file("front.png")
     check(png[:8] == b"\x89PNG\r\n\x1a\n" and struct.unpack(">II", png[16:24]) == (640, 480),
