@@ -53,6 +53,52 @@ RankedDesign Ranked(const gear::GearData& g, const DesignGenes& genes, double sc
   return d;
 }
 
+// A factor of the pitting power's bound: finite and far from both ends of the doubles, so
+// that a product of a few dozen of them neither overflows nor loses precision below the
+// normal numbers.
+bool Moderate(double v) { return std::fabs(v) >= 1e-15 && std::fabs(v) <= 1e15; }
+
+// The pitting power of a material and K, worked out as the product of what depends only on
+// the material, kHlim (Zn Zl Zr Zv)^2, and what depends only on K, the rest of the
+// admissible pressure power. The computed admissible value multiplies and divides the same
+// factors in another order: each of at most 40 roundings moves a product of moderate factors
+// by a relative 2^-53 at most, so the two agree within a relative 1e-14, and the bound above
+// them, 1e-9 higher, is above the computed PadmH. Nothing when a factor is not moderate.
+struct PittingBound {
+  std::vector<double> pinion, wheel;  // kHlim (Zn Zl Zr Zv)^2 of each material, 0 if not moderate
+  double perK = 0;                    // the rest, for the current K; 0 if not moderate
+};
+
+double MaterialPart(double kHlim, double Zn, double Zl, double Zr, double Zv) {
+  for (double v : {kHlim, Zn, Zl, Zr, Zv})
+    if (!Moderate(v)) return 0;
+  const double r = Zn * Zl * Zr * Zv;
+  return kHlim * r * r;
+}
+
+double FaceWidthPart(const gear::GearData& g) {
+  const double factors[] = {g.Zw, g.Zh, g.Zpsi, g.Zbeta, g.b,   g.dw1,    g.u,
+                            g.Ka, g.Kv, g.Kr,   g.Khb,   g.Kha, g.omega1, 1 + g.u};
+  for (double v : factors)
+    if (!Moderate(v)) return 0;
+  const double ratio = g.Zw / (g.Zh * g.Zpsi * g.Zbeta);
+  const double kprod = g.Ka * g.Kv * g.Kr * g.Khb * g.Kha;
+  return ratio * ratio * (g.b * g.dw1 * g.u / ((1 + g.u) * kprod)) * 10 * g.dw1 / 2000 * g.omega1 /
+         1000;
+}
+
+// Whether the bound shows that the material's design fails the pitting power and cannot
+// raise the best power the geometry allows, as judging it would find.
+bool SurelyFailsPitting(const PittingBound& bound, int material, const gear::GearData& g,
+                        double bestPower) {
+  const double pinion = bound.pinion[material] * bound.perK;
+  const double wheel = bound.wheel[material] * bound.perK;
+  if (!Moderate(bound.perK) || !std::isnormal(pinion) || !std::isnormal(wheel)) return false;
+  double high = std::min(pinion, wheel);
+  high += std::fabs(high) * 1e-9;
+  return high < g.Csecu * g.Ptrans && high / g.Csecu <= bestPower;
+}
+
 void Keep(std::vector<RankedDesign>& best, const RankedDesign& d) {
   best.insert(std::upper_bound(best.begin(), best.end(), d, ranksBefore), d);
   if (best.size() > kRankedCount) best.pop_back();
@@ -156,6 +202,10 @@ void DesignSearch::work(Worker& w) {
     Keep(w.best, d);
   };
 
+  PittingBound bound;
+  bound.pinion.assign(static_cast<std::size_t>(space.material.last) + 1, 0);
+  bound.wheel.assign(static_cast<std::size_t>(space.material.last) + 1, 0);
+
   // One pinion tooth count, module and pair of shifts with every K that fits and every
   // material. Everything is computed once for all the designs that share it: the geometry
   // and the tooth factors for the whole group, the factors of the face width for every
@@ -177,6 +227,15 @@ void DesignSearch::work(Worker& w) {
       return;
     }
     gear::RateToothShape(g, kOptimiser);
+    // The material factors depend on the group and the material, not on K: the material
+    // part of each material's pitting bound is worked out once for the group.
+    for (int m = space.material.first; m <= space.material.last; ++m) {
+      if (hasMaterial) chooseOptMaterial(g, m, input_.tables);
+      applyMaterial(g, input_.tables, input_.materials);
+      gear::RateMaterialFactors(g);
+      bound.pinion[m] = MaterialPart(g.kHlim1, g.Zn1, g.Zl1, g.Zr1, g.Zv1);
+      bound.wheel[m] = MaterialPart(g.kHlim2, g.Zn2, g.Zl2, g.Zr2, g.Zv2);
+    }
     const double tanBetaw = gear::Tan(g.betaw);
     for (int k : fitting) {
       genes.k = k;
@@ -186,7 +245,14 @@ void DesignSearch::work(Worker& w) {
       // passes both power limits.
       std::optional<bool> geometryDefined;
       gear::RateFaceWidth(g);
+      bound.perK = FaceWidthPart(g);
       for (int m = space.material.first; m <= space.material.last; ++m) {
+        // A design that the bound shows failing the pitting power, below the best power
+        // found, is counted as judging it would count it, without rating its material.
+        if (SurelyFailsPitting(bound, m, g, w.bestPower)) {
+          ++w.excluded[static_cast<int>(Limit::Pitting)];
+          continue;
+        }
         genes.material = m;
         if (hasMaterial) chooseOptMaterial(g, m, input_.tables);
         applyMaterial(g, input_.tables, input_.materials);

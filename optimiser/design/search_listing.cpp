@@ -254,20 +254,22 @@ std::string optimumText(const SearchResult& r, const SearchInput& in, double sec
     for (const std::string& v : c.values) w = std::max(w, length(v));
     widths.push_back(w);
   }
-  std::string names, units;
-  for (std::size_t c = 0; c < columns.size(); ++c) {
-    names += (c ? " " : "") + pad(columns[c].name, widths[c]);
-    units += (c ? " " : "") + pad(columns[c].unit, widths[c]);
-  }
+  // One line of the columns, a blank between two of them.
+  const auto row = [&](const auto& cell) {
+    std::string line;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      if (c > 0) line += ' ';
+      line += pad(cell(columns[c]), widths[c]);
+    }
+    return line;
+  };
+  const std::string names = row([](const Column& c) { return c.name; });
+  const std::string units = row([](const Column& c) { return c.unit; });
   std::string text;
   for (const std::string& line : head) text += line + "\r\n";
   text += "\r\n" + names + "\r\n" + units + "\r\n";
-  for (std::size_t i = 0; i < r.best.size(); ++i) {
-    std::string line;
-    for (std::size_t c = 0; c < columns.size(); ++c)
-      line += (c ? " " : "") + pad(columns[c].values[i], widths[c]);
-    text += line + "\r\n";
-  }
+  for (std::size_t i = 0; i < r.best.size(); ++i)
+    text += row([i](const Column& c) { return c.values[i]; }) + "\r\n";
   return text;
 }
 

@@ -162,6 +162,21 @@ INSTANTIATE_TEST_SUITE_P(ReducedSpaces, SearchEqualsEnumeration, ::testing::Valu
                            return name;
                          });
 
+// A power no design carries: every rated design fails the pitting power, and the best power
+// the geometry allows comes from designs the search may only skip once it is known.
+TEST(DesignSearch, NothingAdmissibleKeepsTheBestPowerOfTheGeometry) {
+  const Case& c = kCases[0];
+  SearchInput in = Input(c.designMode, c.objective, c.space);
+  in.start.Ptrans = 1e5;
+  const SearchResult expected = PlainEnumeration(in);
+  const SearchResult found = searchDesigns(in, 2);
+  EXPECT_EQ(expected.admissible, 0u);
+  EXPECT_GT(expected.excluded[static_cast<int>(Limit::Pitting)], 1000u);
+  EXPECT_TRUE(std::isfinite(expected.bestPower));
+  EXPECT_EQ(found.excluded, expected.excluded);
+  EXPECT_EQ(found.bestPower, expected.bestPower);
+}
+
 // Z1 = 30, no shift, modules 2 and 4 mm, the eight materials, every K: a spur pair whose
 // pitch and working circles coincide, dw1 = 30 mno. With bmax 30 and d1max 100, module 2
 // fits for K 7 to 15 and module 4 for K 7 only, where dw1 = 120 is too large. With w1 = 1000
