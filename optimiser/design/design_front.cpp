@@ -106,7 +106,7 @@ void FrontSearch::work(Worker& w) {
       gear::GearData& g = w.g;
       gear::AdmissibleRuptureValues(g);
       const double capacity = std::min(g.PadmH, g.PadmF) / g.Csecu;
-      if (gear::UndefinedRating(g) || !std::isfinite(capacity) || !std::isfinite(volume))
+      if (!gear::RatingDefined(g) || !std::isfinite(capacity) || !std::isfinite(volume))
         return exclude(Limit::Undefined, 1);
       ++w.feasible;
       if (w.front.beatenOutright(volume, capacity)) return;
