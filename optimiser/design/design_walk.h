@@ -42,6 +42,14 @@ void walkDesigns(const SearchInput& input, gear::GearData& g, WalkState& s, Visi
   const SearchSpace& space = input.space;
   const bool hasMaterial = input.start.designMode != 3;
   const std::uint64_t materials = static_cast<std::uint64_t>(space.material.count());
+  // The material's steps read the material and the group's speeds, never K: with a single
+  // material (mode 3 and the spaces reduced to one) they are rated once for the group.
+  const bool oneMaterial = materials == 1;
+  const auto rateMaterial = [&](int m) {
+    if (hasMaterial) chooseOptMaterial(g, m, input.tables);
+    applyMaterial(g, input.tables, input.materials);
+    gear::RateMaterialFactors(g);
+  };
 
   // One pinion tooth count, module and pair of shifts with every K that fits and every
   // material. Everything is computed once for all the designs that share it: the geometry
@@ -65,6 +73,7 @@ void walkDesigns(const SearchInput& input, gear::GearData& g, WalkState& s, Visi
     }
     gear::RateToothShape(g, kOptimiser);
     visitor.group(genes);
+    if (oneMaterial) rateMaterial(space.material.first);
     const double tanBetaw = gear::Tan(g.betaw);
     for (int k : fitting) {
       genes.k = k;
@@ -75,9 +84,7 @@ void walkDesigns(const SearchInput& input, gear::GearData& g, WalkState& s, Visi
       for (int m = space.material.first; m <= space.material.last; ++m) {
         genes.material = m;
         if (visitor.skip(genes)) continue;
-        if (hasMaterial) chooseOptMaterial(g, m, input.tables);
-        applyMaterial(g, input.tables, input.materials);
-        gear::RateMaterialFactors(g);
+        if (!oneMaterial) rateMaterial(m);
         gear::AdmissiblePressureValues(g);
         visitor.design(genes);
       }
