@@ -3,8 +3,10 @@
 // and every material, the work done once per group, once per K and once per design.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -42,13 +44,34 @@ void walkDesigns(const SearchInput& input, gear::GearData& g, WalkState& s, Visi
   const SearchSpace& space = input.space;
   const bool hasMaterial = input.start.designMode != 3;
   const std::uint64_t materials = static_cast<std::uint64_t>(space.material.count());
-  // The material's steps read the material and the group's speeds, never K: with a single
-  // material (mode 3 and the spaces reduced to one) they are rated once for the group.
+  // The material's steps read the material and the group's speeds, never K: they are rated
+  // once for the group. With a single material (modes 2 and 3, and the spaces reduced to one)
+  // the record keeps them; with several, what they write is kept per material and put back
+  // for each design.
   const bool oneMaterial = materials == 1;
   const auto rateMaterial = [&](int m) {
     if (hasMaterial) chooseOptMaterial(g, m, input.tables);
     applyMaterial(g, input.tables, input.materials);
     gear::RateMaterialFactors(g);
+  };
+  static constexpr double gear::GearData::*kMaterialFields[] = {
+      &gear::GearData::indicechlim2, &gear::GearData::sigHlim1, &gear::GearData::sigHlim2,
+      &gear::GearData::sigFE1,       &gear::GearData::sigFE2,   &gear::GearData::kHlim1,
+      &gear::GearData::kHlim2,       &gear::GearData::cmat1,    &gear::GearData::Zl1,
+      &gear::GearData::Zl2,          &gear::GearData::Zv1,      &gear::GearData::Zv2,
+      &gear::GearData::Zr1,          &gear::GearData::Zr2};
+  constexpr std::size_t kFields = std::size(kMaterialFields);
+  std::vector<std::array<double, kFields>> rated(oneMaterial ? 0 : materials);
+  const auto rateMaterials = [&] {
+    for (int m = space.material.first; m <= space.material.last; ++m) {
+      rateMaterial(m);
+      for (std::size_t i = 0; i < kFields; ++i)
+        rated[m - space.material.first][i] = g.*kMaterialFields[i];
+    }
+  };
+  const auto restoreMaterial = [&](int m) {
+    for (std::size_t i = 0; i < kFields; ++i)
+      g.*kMaterialFields[i] = rated[m - space.material.first][i];
   };
 
   // One pinion tooth count, module and pair of shifts with every K that fits and every
@@ -73,7 +96,10 @@ void walkDesigns(const SearchInput& input, gear::GearData& g, WalkState& s, Visi
     }
     gear::RateToothShape(g, kOptimiser);
     visitor.group(genes);
-    if (oneMaterial) rateMaterial(space.material.first);
+    if (oneMaterial)
+      rateMaterial(space.material.first);
+    else
+      rateMaterials();
     const double tanBetaw = gear::Tan(g.betaw);
     for (int k : fitting) {
       genes.k = k;
@@ -84,7 +110,7 @@ void walkDesigns(const SearchInput& input, gear::GearData& g, WalkState& s, Visi
       for (int m = space.material.first; m <= space.material.last; ++m) {
         genes.material = m;
         if (visitor.skip(genes)) continue;
-        if (!oneMaterial) rateMaterial(m);
+        if (!oneMaterial) restoreMaterial(m);
         gear::AdmissiblePressureValues(g);
         visitor.design(genes);
       }
