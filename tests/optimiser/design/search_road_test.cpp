@@ -21,9 +21,9 @@ using gear::testing::WriteBytes;
 
 const std::filesystem::path kData = std::filesystem::path(DATA_DIR) / "kovaren";
 const std::string kDown = "\x1b[B", kHome = "\x1b[H", kEscape = "\x1b";
-// Design mode 2 at the mode choice and the ranked designs at what to search, then the
-// objective dialogue with the delivered files: the weights kept, the power data kept but
-// steel 2, tooth type 1 and the machines.
+// Design mode 2 at the mode choice, the ranking by an objective, then the objective dialogue
+// with the delivered files: the weights kept, the power data kept but steel 2, tooth type 1
+// and the machines.
 const std::string kModeTwo = kHome + kDown + "\r" + kHome + "\r";
 const std::string kDialogue =
     "o\r"
