@@ -89,6 +89,7 @@ void FrontSearch::work(Worker& w) {
     void exclude(Limit limit, std::uint64_t n) { s.excluded[static_cast<int>(limit)] += n; }
 
     void group(const DesignGenes&) { pinion = w.g.mno * w.g.Z1; }
+    void material(const DesignGenes&) {}
 
     // The overlap and the face-width results belong to the geometry of this K.
     bool faceWidth(const DesignGenes&) {

@@ -173,19 +173,14 @@ void DesignSearch::work(Worker& w) {
 
     void exclude(Limit limit) { ++s.excluded[static_cast<int>(limit)]; }
 
+    void group(const DesignGenes&) {}
+
     // The material factors depend on the group and the material, not on K: the material
     // part of each material's pitting bound is worked out once for the group.
-    void group(const DesignGenes&) {
-      const SearchInput& input = search.input_;
-      const GeneRange& materials = input.space.material;
-      gear::GearData& g = w.g;
-      for (int m = materials.first; m <= materials.last; ++m) {
-        if (input.start.designMode != 3) chooseOptMaterial(g, m, input.tables);
-        applyMaterial(g, input.tables, input.materials);
-        gear::RateMaterialFactors(g);
-        bound.pinion[m] = MaterialPart(g.kHlim1, g.Zn1, g.Zl1, g.Zr1, g.Zv1);
-        bound.wheel[m] = MaterialPart(g.kHlim2, g.Zn2, g.Zl2, g.Zr2, g.Zv2);
-      }
+    void material(const DesignGenes& genes) {
+      const gear::GearData& g = w.g;
+      bound.pinion[genes.material] = MaterialPart(g.kHlim1, g.Zn1, g.Zl1, g.Zr1, g.Zv1);
+      bound.wheel[genes.material] = MaterialPart(g.kHlim2, g.Zn2, g.Zl2, g.Zr2, g.Zv2);
     }
 
     bool faceWidth(const DesignGenes&) {

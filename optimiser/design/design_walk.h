@@ -31,7 +31,9 @@ struct WalkState {
 
 // Walks the worker's share of the space with the gear record g. The visitor is told, in order:
 //   group(genes)        the group's geometry and tooth factors are rated (genes: z1, module,
-//                       shifts); what depends on the group and the material can be worked out;
+//                       shifts);
+//   material(genes)     one material's factors are rated for the group (genes.material set),
+//                       each material once a group;
 //   faceWidth(genes)    K's face-width factors are rated; false skips K's materials (the visitor
 //                       counts them);
 //   skip(genes)         before a material is rated (genes.material set); true leaves it unrated
@@ -61,17 +63,20 @@ void walkDesigns(const SearchInput& input, gear::GearData& g, WalkState& s, Visi
       &gear::GearData::Zl2,          &gear::GearData::Zv1,      &gear::GearData::Zv2,
       &gear::GearData::Zr1,          &gear::GearData::Zr2};
   constexpr std::size_t kFields = std::size(kMaterialFields);
-  std::vector<std::array<double, kFields>> rated(oneMaterial ? 0 : materials);
-  const auto rateMaterials = [&] {
-    for (int m = space.material.first; m <= space.material.last; ++m) {
-      rateMaterial(m);
+  std::vector<std::array<double, kFields>> ratings(oneMaterial ? 0 : materials);
+  const auto rateMaterials = [&](DesignGenes genes) {
+    for (genes.material = space.material.first; genes.material <= space.material.last;
+         ++genes.material) {
+      rateMaterial(genes.material);
+      visitor.material(genes);
+      if (oneMaterial) continue;
       for (std::size_t i = 0; i < kFields; ++i)
-        rated[m - space.material.first][i] = g.*kMaterialFields[i];
+        ratings[genes.material - space.material.first][i] = g.*kMaterialFields[i];
     }
   };
   const auto restoreMaterial = [&](int m) {
     for (std::size_t i = 0; i < kFields; ++i)
-      g.*kMaterialFields[i] = rated[m - space.material.first][i];
+      g.*kMaterialFields[i] = ratings[m - space.material.first][i];
   };
 
   // One pinion tooth count, module and pair of shifts with every K that fits and every
@@ -96,10 +101,7 @@ void walkDesigns(const SearchInput& input, gear::GearData& g, WalkState& s, Visi
     }
     gear::RateToothShape(g, kOptimiser);
     visitor.group(genes);
-    if (oneMaterial)
-      rateMaterial(space.material.first);
-    else
-      rateMaterials();
+    rateMaterials(genes);
     const double tanBetaw = gear::Tan(g.betaw);
     for (int k : fitting) {
       genes.k = k;
