@@ -36,8 +36,8 @@ struct WalkState {
 //                       each material once a group;
 //   faceWidth(genes)    K's face-width factors are rated; false skips K's materials (the visitor
 //                       counts them);
-//   skip(genes)         before a material is rated (genes.material set); true leaves it unrated
-//                       (the visitor counts it);
+//   skip(genes)         before a design's admissible values are rated (genes.material set);
+//                       true leaves it unrated (the visitor counts it);
 //   design(genes)       the design is rated up to its admissible pressure values.
 // The designs that a limit of the geometry excludes are counted here.
 template <class Visitor>
@@ -47,7 +47,7 @@ void walkDesigns(const SearchInput& input, gear::GearData& g, WalkState& s, Visi
   const bool hasMaterial = input.start.designMode != 3;
   const std::uint64_t materials = static_cast<std::uint64_t>(space.material.count());
   // The material's steps read the material and the group's speeds, never K: they are rated
-  // once for the group. With a single material (modes 2 and 3, and the spaces reduced to one)
+  // once for the group. With a single material (mode 3 and the spaces reduced to one)
   // the record keeps them; with several, what they write is kept per material and put back
   // for each design.
   const bool oneMaterial = materials == 1;
