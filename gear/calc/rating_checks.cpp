@@ -96,6 +96,17 @@ std::optional<std::string> UndefinedRating(const GearData& g) {
   return FirstUndefined(g, kRatingResults);
 }
 
+bool RatingDefined(const GearData& g) {
+  // x - x is 0 for a finite x and NaN for an infinite one or NaN, so the sum is NaN exactly
+  // when a result is not finite; it runs without a branch per result.
+  double sum = 0;
+  for (const ShownResult& result : kRatingResults) {
+    const double x = g.*result.field;
+    sum += x - x;
+  }
+  return sum == 0;
+}
+
 std::optional<std::string> RatingPassError(const GearData& g, CalcVariant program) {
   std::string error = RatingInputError(g, program);
   if (!error.empty()) return error;

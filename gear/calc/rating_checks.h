@@ -29,6 +29,10 @@ std::optional<std::string> UndefinedRatingResult(const GearData& g, CalcVariant 
 // are UndefinedGeometry's.
 std::optional<std::string> UndefinedRating(const GearData& rated);
 
+// Whether UndefinedRating finds nothing, without naming anything: for a search that asks it
+// of millions of designs.
+bool RatingDefined(const GearData& rated);
+
 // Why a pass of the power dialogue cannot be rated: RatingInputError, then
 // UndefinedRatingResult. Nothing when the pages can show every result.
 std::optional<std::string> RatingPassError(const GearData& g, CalcVariant program);

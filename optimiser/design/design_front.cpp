@@ -1,16 +1,15 @@
-// The front search on worker threads: the designs grouped as the ranked search groups them,
-// each worker keeping its own staircase, merged at the end.
+// The front search on worker threads: the designs walked by the enumeration the ranked search
+// uses, each worker keeping its own staircase, merged at the end.
 #include "optimiser/design/design_front.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "gear/calc/admissible_values.h"
-#include "gear/calc/gear_math.h"
-#include "gear/calc/geometry_calculation.h"
 #include "gear/calc/geometry_checks.h"
 #include "gear/calc/rating_checks.h"
 #include "gear/calc/rating_steps.h"
+#include "optimiser/design/design_walk.h"
 #include "optimiser/design/front_staircase.h"
 
 namespace optimiser {
@@ -18,14 +17,12 @@ namespace optimiser {
 // One thread's share: its own gear record and its own front.
 struct FrontSearch::Worker {
   gear::GearData g;
-  std::uint64_t examined = 0, feasible = 0, published = 0;
+  std::uint64_t examined = 0, feasible = 0;
   LimitCounts excluded{};
   FrontStaircase front;
 };
 
 namespace {
-
-constexpr gear::CalcVariant kOptimiser = gear::CalcVariant::Optimiser;
 
 FrontDesign Point(const gear::GearData& g, const DesignGenes& genes, double capacity, double volume,
                   std::uint32_t chromosome) {
@@ -78,84 +75,51 @@ bool FrontSearch::waitFor(std::chrono::milliseconds time) {
 }
 
 void FrontSearch::work(Worker& w) {
-  const SearchSpace& space = input_.space;
-  const int mode = input_.start.designMode;
-  const bool hasMaterial = mode != 3;
-  const std::uint64_t materials = static_cast<std::uint64_t>(space.material.count());
-  gear::GearData& g = w.g;
-  auto exclude = [&w](Limit limit, std::uint64_t n) { w.excluded[static_cast<int>(limit)] += n; };
+  WalkState s{next_unit_, stop_, progress_};
 
-  // One pinion tooth count, module and pair of shifts with every K that fits and every
-  // material: the geometry and tooth factors once for the group, the face-width factors
-  // once per K, only the material's steps per design.
-  const auto searchGroup = [&](DesignGenes genes, const std::vector<int>& fitting) {
-    if (fitting.empty()) return;
-    const std::uint64_t rated = fitting.size() * materials;
-    genes.k = fitting.front();
-    genes.material = space.material.first;
-    setDesign(g, genes, input_.tables);
-    applyMaterial(g, input_.tables, input_.materials);
-    gear::GeometryCalculation(g, kOptimiser);
-    if (!isRatableCalculated(g)) return exclude(Limit::Unratable, rated);
-    if (const std::optional<Limit> limit = geometryLimit(g)) return exclude(*limit, rated);
-    gear::RateToothShape(g, kOptimiser);
-    const double tanBetaw = gear::Tan(g.betaw);
-    const double pinion = g.mno * g.Z1;
-    for (int k : fitting) {
-      genes.k = k;
-      setFaceWidthGene(g, k);
-      gear::FaceWidthAndOverlap(g, tanBetaw);
-      gear::RateFaceWidth(g);
-      // The overlap and the face-width results belong to the geometry of this K.
-      if (gear::UndefinedGeometry(g)) {
-        exclude(Limit::Undefined, materials);
-        continue;
+  // The front's steps for the shared enumeration: every design that passes the limits is
+  // rated in full and offered to the worker's staircase.
+  struct Front {
+    const SearchInput& input;
+    Worker& w;
+    WalkState& s;
+    double pinion = 0;  // mno Z1 of the group, mm
+    double volume = 0;  // Vol1 of the group and K, mm^3
+
+    void exclude(Limit limit, std::uint64_t n) { s.excluded[static_cast<int>(limit)] += n; }
+
+    void group(const DesignGenes&) { pinion = w.g.mno * w.g.Z1; }
+    void material(const DesignGenes&) {}
+
+    // The overlap and the face-width results belong to the geometry of this K.
+    bool faceWidth(const DesignGenes&) {
+      if (gear::UndefinedGeometry(w.g)) {
+        exclude(Limit::Undefined, static_cast<std::uint64_t>(input.space.material.count()));
+        return false;
       }
-      const double volume = pinion * pinion * g.b;
-      for (int m = space.material.first; m <= space.material.last; ++m) {
-        genes.material = m;
-        if (hasMaterial) chooseOptMaterial(g, m, input_.tables);
-        applyMaterial(g, input_.tables, input_.materials);
-        gear::RateMaterialFactors(g);
-        gear::AdmissiblePressureValues(g);
-        gear::AdmissibleRuptureValues(g);
-        const double capacity = std::min(g.PadmH, g.PadmF) / g.Csecu;
-        if (gear::UndefinedRating(g) || !std::isfinite(capacity) || !std::isfinite(volume)) {
-          exclude(Limit::Undefined, 1);
-          continue;
-        }
-        ++w.feasible;
-        if (w.front.beatenOutright(volume, capacity)) continue;
-        w.front.add(Point(g, genes, capacity, volume, chromosomeValue(genes, mode)));
-      }
+      volume = pinion * pinion * w.g.b;
+      return true;
+    }
+
+    bool skip(const DesignGenes&) { return false; }
+
+    void design(const DesignGenes& genes) {
+      gear::GearData& g = w.g;
+      gear::AdmissibleRuptureValues(g);
+      const double capacity = std::min(g.PadmH, g.PadmF) / g.Csecu;
+      if (!gear::RatingDefined(g) || !std::isfinite(capacity) || !std::isfinite(volume))
+        return exclude(Limit::Undefined, 1);
+      ++w.feasible;
+      if (w.front.beatenOutright(volume, capacity)) return;
+      w.front.add(
+          Point(g, genes, capacity, volume, chromosomeValue(genes, input.start.designMode)));
     }
   };
 
-  const int units = space.z1.count() * space.module.count();
-  const std::uint64_t perGroup = static_cast<std::uint64_t>(space.k.count()) * materials;
-  for (int unit; !stop_.load(std::memory_order_relaxed) && (unit = next_unit_++) < units;) {
-    DesignGenes genes;
-    genes.z1 = space.z1.first + unit % space.z1.count();
-    genes.module = space.module.first + unit / space.z1.count();
-    // The face width needs only K and the module.
-    std::vector<int> fitting;
-    for (int k = space.k.first; k <= space.k.last; ++k) {
-      genes.k = k;
-      setDesign(g, genes, input_.tables);
-      if (faceWidthFits(g)) fitting.push_back(k);
-    }
-    const std::uint64_t tooWide = (space.k.count() - fitting.size()) * materials;
-    for (genes.x1 = space.x1.first; genes.x1 <= space.x1.last; ++genes.x1) {
-      if (stop_.load(std::memory_order_relaxed)) break;
-      for (genes.x2 = space.x2.first; genes.x2 <= space.x2.last; ++genes.x2) {
-        exclude(Limit::FaceWidth, tooWide);
-        searchGroup(genes, fitting);
-        w.examined += perGroup;
-      }
-      progress_.fetch_add(w.examined - w.published, std::memory_order_relaxed);
-      w.published = w.examined;
-    }
-  }
+  Front front{input_, w, s};
+  walkDesigns(input_, w.g, s, front);
+  w.examined = s.examined;
+  w.excluded = s.excluded;
   std::lock_guard<std::mutex> lock(done_mutex_);
   if (--running_ == 0) done_.notify_all();
 }

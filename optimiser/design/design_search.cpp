@@ -5,27 +5,24 @@
 #include <cmath>
 
 #include "gear/calc/admissible_values.h"
-#include "gear/calc/gear_math.h"
-#include "gear/calc/geometry_calculation.h"
 #include "gear/calc/geometry_checks.h"
 #include "gear/calc/rating_checks.h"
 #include "gear/calc/rating_steps.h"
+#include "optimiser/design/design_walk.h"
 
 namespace optimiser {
 
-// One thread's share: its own gear record and what it found. Designs are taken a unit at a
-// time (one pinion tooth count and module), each unit every shift for every K and material.
+// One thread's share: its own gear record and what it found, the designs taken a unit at a
+// time as the shared enumeration hands them out.
 struct DesignSearch::Worker {
   gear::GearData g;
-  std::uint64_t examined = 0, admissible = 0, published = 0;
+  std::uint64_t examined = 0, admissible = 0;
   LimitCounts excluded{};
   double bestPower = -std::numeric_limits<double>::infinity();
   std::vector<RankedDesign> best;
 };
 
 namespace {
-
-constexpr gear::CalcVariant kOptimiser = gear::CalcVariant::Optimiser;
 
 // Writing a score moves it by at most half its last written digit: 0.005 with 2 decimals, a
 // relative 5e-11 with 11 significant digits. A computed score this far below the last
@@ -162,133 +159,76 @@ bool DesignSearch::waitFor(std::chrono::milliseconds time) {
 
 void DesignSearch::work(Worker& w) {
   const SearchSpace& space = input_.space;
-  const int mode = input_.start.designMode;
-  const bool hasMaterial = mode != 3;
-  const std::uint64_t materials = static_cast<std::uint64_t>(space.material.count());
-  gear::GearData& g = w.g;
+  WalkState s{next_unit_, stop_, progress_};
 
-  // A design of the group with its K and material, rated up to the pitting power.
-  const auto judge = [&](const DesignGenes& genes, std::optional<bool>& geometryDefined) {
-    // The bending power is worked out for a design that fails on pitting only when its
-    // pitting power could still raise the best power the geometry allows.
-    const bool pitting = pittingPowerHolds(g);
-    if (!pitting && !(g.PadmH / g.Csecu > w.bestPower)) {
-      ++w.excluded[static_cast<int>(Limit::Pitting)];
-      return;
-    }
-    gear::AdmissibleRuptureValues(g);
-    if (std::isfinite(g.PadmH) && std::isfinite(g.PadmF))
-      w.bestPower = std::max(w.bestPower, std::min(g.PadmH, g.PadmF) / g.Csecu);
-    if (!pitting) {
-      ++w.excluded[static_cast<int>(Limit::Pitting)];
-      return;
-    }
-    if (!bendingPowerHolds(g)) {
-      ++w.excluded[static_cast<int>(Limit::Bending)];
-      return;
-    }
-    if (!geometryDefined) geometryDefined = !gear::UndefinedGeometry(g);
-    const std::optional<double> raw = rawScore(g, input_.objective);
-    if (!*geometryDefined || gear::UndefinedRating(g) || !raw) {
-      ++w.excluded[static_cast<int>(Limit::Undefined)];
-      return;
-    }
-    ++w.admissible;
-    const bool full = w.best.size() == kRankedCount;
-    if (full && *raw < w.best.back().score - WritingMargin(w.best.back().score)) return;
-    const RankedDesign d =
-        Ranked(g, genes, writtenScore(*raw, input_.objective), chromosomeValue(genes, mode));
-    if (full && !ranksBefore(d, w.best.back())) return;
-    Keep(w.best, d);
-  };
+  // The ranked search's steps for the shared enumeration.
+  struct Ranking {
+    DesignSearch& search;
+    Worker& w;
+    WalkState& s;
+    PittingBound bound;
+    // Whether the geometry of this K has finite results: asked only of a design that
+    // passes both power limits.
+    std::optional<bool> geometryDefined;
 
-  PittingBound bound;
-  bound.pinion.assign(static_cast<std::size_t>(space.material.last) + 1, 0);
-  bound.wheel.assign(static_cast<std::size_t>(space.material.last) + 1, 0);
+    void exclude(Limit limit) { ++s.excluded[static_cast<int>(limit)]; }
 
-  // One pinion tooth count, module and pair of shifts with every K that fits and every
-  // material. Everything is computed once for all the designs that share it: the geometry
-  // and the tooth factors for the whole group, the factors of the face width for every
-  // material of a K. What is left per design reads only the material.
-  const auto searchGroup = [&](DesignGenes genes, const std::vector<int>& fitting) {
-    const std::uint64_t rated = fitting.size() * materials;
-    if (fitting.empty()) return;
-    genes.k = fitting.front();
-    genes.material = space.material.first;
-    setDesign(g, genes, input_.tables);
-    applyMaterial(g, input_.tables, input_.materials);
-    gear::GeometryCalculation(g, kOptimiser);
-    if (!isRatableCalculated(g)) {
-      w.excluded[static_cast<int>(Limit::Unratable)] += rated;
-      return;
-    }
-    if (const std::optional<Limit> limit = geometryLimit(g)) {
-      w.excluded[static_cast<int>(*limit)] += rated;
-      return;
-    }
-    gear::RateToothShape(g, kOptimiser);
+    void group(const DesignGenes&) {}
+
     // The material factors depend on the group and the material, not on K: the material
     // part of each material's pitting bound is worked out once for the group.
-    for (int m = space.material.first; m <= space.material.last; ++m) {
-      if (hasMaterial) chooseOptMaterial(g, m, input_.tables);
-      applyMaterial(g, input_.tables, input_.materials);
-      gear::RateMaterialFactors(g);
-      bound.pinion[m] = MaterialPart(g.kHlim1, g.Zn1, g.Zl1, g.Zr1, g.Zv1);
-      bound.wheel[m] = MaterialPart(g.kHlim2, g.Zn2, g.Zl2, g.Zr2, g.Zv2);
+    void material(const DesignGenes& genes) {
+      const gear::GearData& g = w.g;
+      bound.pinion[genes.material] = MaterialPart(g.kHlim1, g.Zn1, g.Zl1, g.Zr1, g.Zv1);
+      bound.wheel[genes.material] = MaterialPart(g.kHlim2, g.Zn2, g.Zl2, g.Zr2, g.Zv2);
     }
-    const double tanBetaw = gear::Tan(g.betaw);
-    for (int k : fitting) {
-      genes.k = k;
-      setFaceWidthGene(g, k);
-      gear::FaceWidthAndOverlap(g, tanBetaw);
-      // Whether the geometry of this K has finite results: asked only of a design that
-      // passes both power limits.
-      std::optional<bool> geometryDefined;
-      gear::RateFaceWidth(g);
-      bound.perK = FaceWidthPart(g);
-      for (int m = space.material.first; m <= space.material.last; ++m) {
-        // A design that the bound shows failing the pitting power, below the best power
-        // found, is counted as judging it would count it, without rating its material.
-        if (SurelyFailsPitting(bound, m, g, w.bestPower)) {
-          ++w.excluded[static_cast<int>(Limit::Pitting)];
-          continue;
-        }
-        genes.material = m;
-        if (hasMaterial) chooseOptMaterial(g, m, input_.tables);
-        applyMaterial(g, input_.tables, input_.materials);
-        gear::RateMaterialFactors(g);
-        gear::AdmissiblePressureValues(g);
-        judge(genes, geometryDefined);
-      }
+
+    bool faceWidth(const DesignGenes&) {
+      geometryDefined.reset();
+      bound.perK = FaceWidthPart(w.g);
+      return true;
+    }
+
+    // A design that the bound shows failing the pitting power, below the best power
+    // found, is counted as judging it would count it, without rating its material.
+    bool skip(const DesignGenes& genes) {
+      if (!SurelyFailsPitting(bound, genes.material, w.g, w.bestPower)) return false;
+      exclude(Limit::Pitting);
+      return true;
+    }
+
+    // A design of the group with its K and material, rated up to the pitting power.
+    void design(const DesignGenes& genes) {
+      const SearchInput& input = search.input_;
+      gear::GearData& g = w.g;
+      // The bending power is worked out for a design that fails on pitting only when its
+      // pitting power could still raise the best power the geometry allows.
+      const bool pitting = pittingPowerHolds(g);
+      if (!pitting && !(g.PadmH / g.Csecu > w.bestPower)) return exclude(Limit::Pitting);
+      gear::AdmissibleRuptureValues(g);
+      if (std::isfinite(g.PadmH) && std::isfinite(g.PadmF))
+        w.bestPower = std::max(w.bestPower, std::min(g.PadmH, g.PadmF) / g.Csecu);
+      if (!pitting) return exclude(Limit::Pitting);
+      if (!bendingPowerHolds(g)) return exclude(Limit::Bending);
+      if (!geometryDefined) geometryDefined = !gear::UndefinedGeometry(g);
+      const std::optional<double> raw = rawScore(g, input.objective);
+      if (!*geometryDefined || gear::UndefinedRating(g) || !raw) return exclude(Limit::Undefined);
+      ++w.admissible;
+      const bool full = w.best.size() == kRankedCount;
+      if (full && *raw < w.best.back().score - WritingMargin(w.best.back().score)) return;
+      const RankedDesign d = Ranked(g, genes, writtenScore(*raw, input.objective),
+                                    chromosomeValue(genes, input.start.designMode));
+      if (full && !ranksBefore(d, w.best.back())) return;
+      Keep(w.best, d);
     }
   };
 
-  const int units = space.z1.count() * space.module.count();
-  const std::uint64_t perGroup = static_cast<std::uint64_t>(space.k.count()) * materials;
-  for (int unit; !stop_.load(std::memory_order_relaxed) && (unit = next_unit_++) < units;) {
-    DesignGenes genes;
-    genes.z1 = space.z1.first + unit % space.z1.count();
-    genes.module = space.module.first + unit / space.z1.count();
-    // The face width needs only K and the module: the K that do not fit are set aside for
-    // every group of the unit before anything is rated.
-    std::vector<int> fitting;
-    for (int k = space.k.first; k <= space.k.last; ++k) {
-      genes.k = k;
-      setDesign(g, genes, input_.tables);
-      if (faceWidthFits(g)) fitting.push_back(k);
-    }
-    const std::uint64_t tooWide = (space.k.count() - fitting.size()) * materials;
-    for (genes.x1 = space.x1.first; genes.x1 <= space.x1.last; ++genes.x1) {
-      if (stop_.load(std::memory_order_relaxed)) break;
-      for (genes.x2 = space.x2.first; genes.x2 <= space.x2.last; ++genes.x2) {
-        w.excluded[static_cast<int>(Limit::FaceWidth)] += tooWide;
-        searchGroup(genes, fitting);
-        w.examined += perGroup;
-      }
-      progress_.fetch_add(w.examined - w.published, std::memory_order_relaxed);
-      w.published = w.examined;
-    }
-  }
+  Ranking ranking{*this, w, s, {}, {}};
+  ranking.bound.pinion.assign(static_cast<std::size_t>(space.material.last) + 1, 0);
+  ranking.bound.wheel.assign(static_cast<std::size_t>(space.material.last) + 1, 0);
+  walkDesigns(input_, w.g, s, ranking);
+  w.examined = s.examined;
+  w.excluded = s.excluded;
   std::lock_guard<std::mutex> lock(done_mutex_);
   if (--running_ == 0) done_.notify_all();
 }

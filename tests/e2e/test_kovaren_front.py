@@ -1,11 +1,15 @@
 """kovaren's size-capacity front: the choice after the mode, the chart saved, the list with the
-smallest design for Ptrans marked, front.csv read as CSV, the re-analysis of the marked design,
-and a front stopped by Escape."""
+smallest design for Ptrans marked, front.csv read as CSV and equal to the command line's, the
+re-analysis of the marked design, and a front stopped by Escape."""
 import csv
 import io
+import os
 import re
+import shutil
 import struct
+import subprocess
 import sys
+import tempfile
 
 from e2e import Run, check, check_finite, main
 
@@ -60,6 +64,22 @@ def test_front_chart_list_and_reanalysis():
     check(marked, f"front.txt names the smallest design for Ptrans: {text}")
     rank = marked.group(1)
     rows = list(csv.reader(io.StringIO(probe.file("front.csv").decode("utf-8"))))
+    # The command line, given the same choices in a fresh folder, writes the same front.csv.
+    where = tempfile.mkdtemp(prefix="e2e_")
+    data = os.path.join(sys.argv[2], "kovaren")
+    for name in os.listdir(data):
+        shutil.copy(os.path.join(data, name), where)
+    with open(os.path.join(where, "module.don"), "wb") as f:
+        f.write(MODULES)
+    done = subprocess.run([probe.program, "--compromis", "2", "--format", "csv", "--donnee",
+                           "typeacier=2", "--donnee", "typedenture=1", "--donnee", "menante=1",
+                           "--donnee", "menee=2", "--silencieux"], cwd=where,
+                          capture_output=True, env={"PATH": where, "LANG": "C.UTF-8"}, timeout=120)
+    with open(os.path.join(where, "front.csv"), "rb") as f:
+        written = f.read()
+    check(done.returncode == 0 and done.stdout == written == probe.file("front.csv"),
+          f"the command line's front: status {done.returncode}, {done.stderr!r}")
+    shutil.rmtree(where, ignore_errors=True)
     probe.cleanup()
     pages = (len(rows) - 2) // 15
     # A rank past the end of the list is refused with the range before the marked one is taken.

@@ -73,6 +73,29 @@ TEST(FirstUndefined, NamesTheFirstResultThatIsNotANumber) {
   EXPECT_EQ(FirstUndefined(g, results), "Yfa1 n'est pas défini pour ces données");
 }
 
+// A rated pair has every result finite; one rating result that is not (the first and last of
+// the power pages, one between, each way of not being finite) makes the record undefined,
+// while a result outside the rating pages does not.
+TEST(RatingDefined, FalseExactlyWhenARatingResultIsNotFinite) {
+  const GearData rated = RatedSpurPair();
+  EXPECT_TRUE(RatingDefined(rated));
+  for (double GearData::*field : {&GearData::Zh, &GearData::Khb, &GearData::PadmF2}) {
+    for (double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+      GearData g = rated;
+      g.*field = bad;
+      EXPECT_FALSE(RatingDefined(g)) << bad;
+      EXPECT_TRUE(UndefinedRating(g).has_value());
+    }
+  }
+  GearData g = rated;
+  g.aw = HUGE_VAL;
+  EXPECT_TRUE(RatingDefined(g)) << "the centre distance is a geometry result";
+  g = rated;
+  g.Zh = 1e308;
+  g.Zpsi = 1e308;
+  EXPECT_TRUE(RatingDefined(g)) << "large finite results do not add up to infinity";
+}
+
 // Whatever the typed values within their bounds, a pass that is not refused gives pages
 // whose every line fits the 76 columns of the page window: no number pushes the title away.
 class PagesOfAcceptedPasses : public ScriptedConsole {
