@@ -50,33 +50,22 @@ FrontDesign Point(const gear::GearData& g, const DesignGenes& genes, double capa
 }  // namespace
 
 FrontSearch::FrontSearch(SearchInput input, int threads)
-    : input_(std::move(input)), total_(designCount(input_.space)) {
-  threads = std::max(threads, 1);
-  running_ = threads;
-  for (int i = 0; i < threads; ++i) {
+    : SearchThreads(designCount(input.space)), input_(std::move(input)) {
+  for (int i = 0; i < std::max(threads, 1); ++i) {
     workers_.push_back(std::make_unique<Worker>());
     workers_.back()->g = input_.start;
     workers_.back()->g.RunMode = '2';
   }
-  for (int i = 0; i < threads; ++i) threads_.emplace_back([this, i] { work(*workers_[i]); });
+  start(static_cast<int>(workers_.size()), [this](int i, WalkState& s) { work(*workers_[i], s); });
 }
 
+// The threads use the workers: they end before the workers go.
 FrontSearch::~FrontSearch() {
   stop();
-  for (std::thread& t : threads_)
-    if (t.joinable()) t.join();
+  join();
 }
 
-bool FrontSearch::finished() const { return running_.load() == 0; }
-
-bool FrontSearch::waitFor(std::chrono::milliseconds time) {
-  std::unique_lock<std::mutex> lock(done_mutex_);
-  return done_.wait_for(lock, time, [this] { return finished(); });
-}
-
-void FrontSearch::work(Worker& w) {
-  WalkState s{next_unit_, stop_, progress_};
-
+void FrontSearch::work(Worker& w, WalkState& s) {
   // The front's steps for the shared enumeration: every design that passes the limits is
   // rated in full and offered to the worker's staircase.
   struct Front {
@@ -120,13 +109,10 @@ void FrontSearch::work(Worker& w) {
   walkDesigns(input_, w.g, s, front);
   w.examined = s.examined;
   w.excluded = s.excluded;
-  std::lock_guard<std::mutex> lock(done_mutex_);
-  if (--running_ == 0) done_.notify_all();
 }
 
 FrontResult FrontSearch::result() {
-  for (std::thread& t : threads_)
-    if (t.joinable()) t.join();
+  join();
   FrontResult r;
   FrontStaircase merged;
   for (const std::unique_ptr<Worker>& w : workers_) {
@@ -136,7 +122,7 @@ FrontResult FrontSearch::result() {
     for (const FrontDesign& d : w->front.points()) merged.add(d);
   }
   r.points = merged.points();
-  r.stopped = r.examined < total_;
+  r.stopped = r.examined < total();
   return r;
 }
 

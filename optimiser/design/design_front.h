@@ -4,16 +4,11 @@
 // worker threads, with the smallest design for a power and the files that give the front.
 #pragma once
 
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "optimiser/design/design_decoding.h"
@@ -48,39 +43,21 @@ struct FrontResult {
 // two designs equal in both, the one with the smaller chromosome.
 bool dominates(const FrontDesign& a, const FrontDesign& b);
 
-class FrontSearch {
+class FrontSearch : public SearchThreads {
  public:
   // Starts the workers at once. The objective of the input is not read.
   FrontSearch(SearchInput input, int threads);
   ~FrontSearch();
-  FrontSearch(const FrontSearch&) = delete;
-  FrontSearch& operator=(const FrontSearch&) = delete;
 
-  std::uint64_t total() const { return total_; }
-  // Designs examined so far; it moves a few times a second, not with every design.
-  std::uint64_t examined() const { return progress_.load(std::memory_order_relaxed); }
-  bool finished() const;
-  // Waits until the workers are done or the time has passed; true when they are done.
-  bool waitFor(std::chrono::milliseconds time);
-  // Asks the workers to stop after the designs they are on.
-  void stop() { stop_.store(true); }
   // Waits for the workers and merges their fronts.
   FrontResult result();
 
  private:
   struct Worker;
-  void work(Worker& worker);
+  void work(Worker& worker, WalkState& s);
 
   const SearchInput input_;
-  const std::uint64_t total_;
-  std::atomic<std::uint64_t> progress_{0};
-  std::atomic<int> next_unit_{0};
-  std::atomic<int> running_{0};
-  std::atomic<bool> stop_{false};
-  std::mutex done_mutex_;
-  std::condition_variable done_;
   std::vector<std::unique_ptr<Worker>> workers_;
-  std::vector<std::thread> threads_;
 };
 
 // Runs the whole front search on this many threads and returns its result.

@@ -133,33 +133,23 @@ std::uint64_t designCount(const SearchSpace& s) {
 }
 
 DesignSearch::DesignSearch(SearchInput input, int threads)
-    : input_(std::move(input)), total_(designCount(input_.space)) {
-  threads = std::max(threads, 1);
-  running_ = threads;
-  for (int i = 0; i < threads; ++i) {
+    : SearchThreads(designCount(input.space)), input_(std::move(input)) {
+  for (int i = 0; i < std::max(threads, 1); ++i) {
     workers_.push_back(std::make_unique<Worker>());
     workers_.back()->g = input_.start;
     workers_.back()->g.RunMode = '2';
   }
-  for (int i = 0; i < threads; ++i) threads_.emplace_back([this, i] { work(*workers_[i]); });
+  start(static_cast<int>(workers_.size()), [this](int i, WalkState& s) { work(*workers_[i], s); });
 }
 
+// The threads use the workers: they end before the workers go.
 DesignSearch::~DesignSearch() {
   stop();
-  for (std::thread& t : threads_)
-    if (t.joinable()) t.join();
+  join();
 }
 
-bool DesignSearch::finished() const { return running_.load() == 0; }
-
-bool DesignSearch::waitFor(std::chrono::milliseconds time) {
-  std::unique_lock<std::mutex> lock(done_mutex_);
-  return done_.wait_for(lock, time, [this] { return finished(); });
-}
-
-void DesignSearch::work(Worker& w) {
+void DesignSearch::work(Worker& w, WalkState& s) {
   const SearchSpace& space = input_.space;
-  WalkState s{next_unit_, stop_, progress_};
 
   // The ranked search's steps for the shared enumeration.
   struct Ranking {
@@ -229,13 +219,10 @@ void DesignSearch::work(Worker& w) {
   walkDesigns(input_, w.g, s, ranking);
   w.examined = s.examined;
   w.excluded = s.excluded;
-  std::lock_guard<std::mutex> lock(done_mutex_);
-  if (--running_ == 0) done_.notify_all();
 }
 
 SearchResult DesignSearch::result() {
-  for (std::thread& t : threads_)
-    if (t.joinable()) t.join();
+  join();
   SearchResult r;
   for (const std::unique_ptr<Worker>& w : workers_) {
     r.examined += w->examined;
@@ -244,7 +231,7 @@ SearchResult DesignSearch::result() {
     r.bestPower = std::max(r.bestPower, w->bestPower);
     for (const RankedDesign& d : w->best) Keep(r.best, d);
   }
-  r.stopped = r.examined < total_;
+  r.stopped = r.examined < total();
   return r;
 }
 

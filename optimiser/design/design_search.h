@@ -3,14 +3,9 @@
 // worker threads while the caller keeps the screen and the keyboard.
 #pragma once
 
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include "gear/calc/gear_data.h"
@@ -19,6 +14,7 @@
 #include "optimiser/design/design_limits.h"
 #include "optimiser/design/design_score.h"
 #include "optimiser/design/optimiser_tables.h"
+#include "optimiser/design/search_threads.h"
 
 namespace optimiser {
 
@@ -76,39 +72,21 @@ double pinionVolume(const RankedDesign& d);
 // min(PadmH, PadmF), then the smaller chromosome.
 bool ranksBefore(const RankedDesign& a, const RankedDesign& b);
 
-class DesignSearch {
+class DesignSearch : public SearchThreads {
  public:
   // Starts the workers at once.
   DesignSearch(SearchInput input, int threads);
   ~DesignSearch();
-  DesignSearch(const DesignSearch&) = delete;
-  DesignSearch& operator=(const DesignSearch&) = delete;
 
-  std::uint64_t total() const { return total_; }
-  // Designs examined so far; it moves a few times a second, not with every design.
-  std::uint64_t examined() const { return progress_.load(std::memory_order_relaxed); }
-  bool finished() const;
-  // Waits until the workers are done or the time has passed; true when they are done.
-  bool waitFor(std::chrono::milliseconds time);
-  // Asks the workers to stop after the designs they are on.
-  void stop() { stop_.store(true); }
   // Waits for the workers and merges what they found.
   SearchResult result();
 
  private:
   struct Worker;
-  void work(Worker& worker);
+  void work(Worker& worker, WalkState& s);
 
   const SearchInput input_;
-  const std::uint64_t total_;
-  std::atomic<std::uint64_t> progress_{0};
-  std::atomic<int> next_unit_{0};
-  std::atomic<int> running_{0};
-  std::atomic<bool> stop_{false};
-  std::mutex done_mutex_;
-  std::condition_variable done_;
   std::vector<std::unique_ptr<Worker>> workers_;
-  std::vector<std::thread> threads_;
 };
 
 // Runs the whole search on this many threads and returns its result.

@@ -17,17 +17,9 @@
 #include "optimiser/design/design_decoding.h"
 #include "optimiser/design/design_limits.h"
 #include "optimiser/design/design_search.h"
+#include "optimiser/design/search_threads.h"
 
 namespace optimiser {
-
-// What a worker shares with the others and what it counts itself.
-struct WalkState {
-  std::atomic<int>& nextUnit;
-  std::atomic<bool>& stop;
-  std::atomic<std::uint64_t>& progress;  // published a few times a second
-  std::uint64_t examined = 0, published = 0;
-  LimitCounts excluded{};
-};
 
 // Walks the worker's share of the space with the gear record g. The visitor is told, in order:
 //   group(genes)        the group's geometry and tooth factors are rated (genes: z1, module,

@@ -11,32 +11,10 @@
 
 #include "optimiser/design/design_evaluation.h"
 #include "support/design_limits_reference.h"
+#include "support/search_conditions.h"
 
 namespace optimiser {
 namespace {
-
-gear::GearData ServiceConditions(int designMode) {
-  gear::GearData g;
-  g.designMode = static_cast<std::uint8_t>(designMode);
-  g.Ptrans = 10;
-  g.Csecu = 1.5;
-  g.u = 2.5;
-  g.alpha = 20;
-  g.N1 = 1500;
-  g.H = 20000;
-  g.HBroue = 270;
-  g.Fiab = 0.01;
-  g.Q = 7;
-  g.visc50 = 68;
-  g.typeacier = '1';
-  g.typedenture = '1';
-  g.Ka = 1.25;
-  g.bmax = 60;
-  g.d1max = 120;
-  g.indicechlim1 = 23;
-  g.indicechlim2 = 16;
-  return g;
-}
 
 SearchInput Input(int designMode, ObjectiveSettings objective, SearchSpace space) {
   SearchInput in;
