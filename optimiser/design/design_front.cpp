@@ -51,12 +51,7 @@ FrontDesign Point(const gear::GearData& g, const DesignGenes& genes, double capa
 
 FrontSearch::FrontSearch(SearchInput input, int threads)
     : SearchThreads(designCount(input.space)), input_(std::move(input)) {
-  for (int i = 0; i < std::max(threads, 1); ++i) {
-    workers_.push_back(std::make_unique<Worker>());
-    workers_.back()->g = input_.start;
-    workers_.back()->g.RunMode = '2';
-  }
-  start(static_cast<int>(workers_.size()), [this](int i, WalkState& s) { work(*workers_[i], s); });
+  startWorkers(workers_, input_.start, threads, [this](Worker& w, WalkState& s) { work(w, s); });
 }
 
 // The threads use the workers: they end before the workers go.

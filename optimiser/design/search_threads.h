@@ -2,15 +2,18 @@
 // progress and the stop request, while the caller keeps the screen and waits for them.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "gear/calc/gear_data.h"
 #include "optimiser/design/design_limits.h"
 
 namespace optimiser {
@@ -43,6 +46,19 @@ class SearchThreads {
   void stop() { stop_.store(true); }
 
  protected:
+  // Makes at least one worker, each with its own copy of the run's record, and starts a thread
+  // a worker running work on it.
+  template <class Worker, class Work>
+  void startWorkers(std::vector<std::unique_ptr<Worker>>& workers, const gear::GearData& start,
+                    int threads, Work work) {
+    for (int i = 0; i < std::max(threads, 1); ++i) {
+      workers.push_back(std::make_unique<Worker>());
+      workers.back()->g = start;
+      workers.back()->g.RunMode = '2';
+    }
+    this->start(static_cast<int>(workers.size()),
+                [&workers, work](int i, WalkState& s) { work(*workers[i], s); });
+  }
   // Starts count threads, the i-th running walk(i, its state); a thread is done when its walk
   // returns.
   void start(int count, const std::function<void(int, WalkState&)>& walk);

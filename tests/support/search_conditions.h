@@ -1,10 +1,13 @@
-// The service conditions the search tests rate their designs under: the delivered power data
-// of a run, through-hardened steel, material rows 23 and 16 for mode 3.
+// The service conditions and tables the search tests rate their designs under: the delivered
+// power data of a run, through-hardened steel, material rows 23 and 16 for mode 3, the
+// delivered modules and made-up material tables.
 #pragma once
 
 #include <cstdint>
 
 #include "gear/calc/gear_data.h"
+#include "gear/calc/gear_tables.h"
+#include "optimiser/design/design_search.h"
 
 namespace optimiser {
 
@@ -29,6 +32,23 @@ inline gear::GearData ServiceConditions(int designMode) {
   g.indicechlim1 = 23;
   g.indicechlim2 = 16;
   return g;
+}
+
+// A search of space with those conditions and tables.
+inline SearchInput SearchInputFor(int designMode, SearchSpace space,
+                                  ObjectiveSettings objective = {}) {
+  SearchInput in;
+  in.start = ServiceConditions(designMode);
+  in.objective = objective;
+  const double modules[kModuleCount] = {1, 1.25, 1.5, 2,  2.5, 3,  4,  5,
+                                        6, 8,    10,  12, 16,  20, 25, 32};
+  for (int i = 0; i < kModuleCount; ++i) in.tables.modules[i] = modules[i];
+  for (int r = 0; r < kOptMaterialRows; ++r)
+    in.tables.materials[r] = {0.4 + 0.9 * r, 10.0 + 13 * r, 40.0 + 17 * r, 0.6 + 0.3 * r};
+  for (int r = 0; r < gear::kMaterialRows; ++r)
+    in.materials[r] = {0.35 + 0.2 * r, 9.0 + 3 * r, 37.0 + 4 * r, 0.6 + 0.05 * r};
+  in.space = space;
+  return in;
 }
 
 }  // namespace optimiser

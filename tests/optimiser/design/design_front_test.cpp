@@ -11,25 +11,12 @@
 
 #include "optimiser/design/design_evaluation.h"
 #include "optimiser/design/front_staircase.h"
+#include "support/case_name.h"
 #include "support/design_limits_reference.h"
 #include "support/search_conditions.h"
 
 namespace optimiser {
 namespace {
-
-SearchInput Input(int designMode, SearchSpace space) {
-  SearchInput in;
-  in.start = ServiceConditions(designMode);
-  const double modules[kModuleCount] = {1, 1.25, 1.5, 2,  2.5, 3,  4,  5,
-                                        6, 8,    10,  12, 16,  20, 25, 32};
-  for (int i = 0; i < kModuleCount; ++i) in.tables.modules[i] = modules[i];
-  for (int r = 0; r < kOptMaterialRows; ++r)
-    in.tables.materials[r] = {0.4 + 0.9 * r, 10.0 + 13 * r, 40.0 + 17 * r, 0.6 + 0.3 * r};
-  for (int r = 0; r < gear::kMaterialRows; ++r)
-    in.materials[r] = {0.35 + 0.2 * r, 9.0 + 3 * r, 37.0 + 4 * r, 0.6 + 0.05 * r};
-  in.space = space;
-  return in;
-}
 
 FrontDesign Design(double volume, double capacity, std::uint32_t chromosome) {
   FrontDesign d;
@@ -172,7 +159,7 @@ class FrontEqualsEnumeration : public ::testing::TestWithParam<Case> {};
 
 TEST_P(FrontEqualsEnumeration, SameFrontAndCounts) {
   const Case& c = GetParam();
-  SearchInput in = Input(c.designMode, c.space);
+  SearchInput in = SearchInputFor(c.designMode, c.space);
   in.start.beta = c.beta;
   in.start.Rtm = c.Rtm;
   if (c.twinRows)
@@ -218,13 +205,7 @@ TEST_P(FrontEqualsEnumeration, SameFrontAndCounts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ReducedSpaces, FrontEqualsEnumeration, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           std::replace_if(
-                               name.begin(), name.end(), [](char c) { return !std::isalnum(c); },
-                               '_');
-                           return name;
-                         });
+                         testing_support::CaseName<::testing::TestParamInfo<Case>>);
 
 // Z1 = 30, no shift, modules 2 and 4 mm, every K: a spur pair whose pitch and working
 // circles coincide, dw1 = 30 mno. With bmax 30 and d1max 100, module 2 fits for K 7 to 15
@@ -234,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(ReducedSpaces, FrontEqualsEnumeration, ::testing::Value
 // of its four equal rows the first, the smallest chromosome, stays. A wider face carries
 // more, so the front is K 7 to 15 in row 4.
 TEST(FrontSearch, HandWorkedSpace) {
-  SearchInput in = Input(2, {{0, 15}, {20, 20}, {0, 0}, {0, 0}, {0, 1}, {0, 7}});
+  SearchInput in = SearchInputFor(2, {{0, 15}, {20, 20}, {0, 0}, {0, 0}, {0, 1}, {0, 7}});
   in.tables.modules[0] = 2;
   in.tables.modules[1] = 4;
   for (int r = 0; r < kOptMaterialRows; ++r)
@@ -268,7 +249,7 @@ TEST(FrontSearch, HandWorkedSpace) {
 }
 
 TEST(FrontSearch, StoppedMidwayKeepsAFront) {
-  SearchInput in = Input(1, fullSearchSpace(1));
+  SearchInput in = SearchInputFor(1, fullSearchSpace(1));
   FrontSearch search(in, 2);
   while (search.examined() == 0) std::this_thread::yield();
   EXPECT_FALSE(search.waitFor(std::chrono::milliseconds(1)));

@@ -10,26 +10,12 @@
 #include <string>
 
 #include "optimiser/design/design_evaluation.h"
+#include "support/case_name.h"
 #include "support/design_limits_reference.h"
 #include "support/search_conditions.h"
 
 namespace optimiser {
 namespace {
-
-SearchInput Input(int designMode, ObjectiveSettings objective, SearchSpace space) {
-  SearchInput in;
-  in.start = ServiceConditions(designMode);
-  in.objective = objective;
-  const double modules[kModuleCount] = {1, 1.25, 1.5, 2,  2.5, 3,  4,  5,
-                                        6, 8,    10,  12, 16,  20, 25, 32};
-  for (int i = 0; i < kModuleCount; ++i) in.tables.modules[i] = modules[i];
-  for (int r = 0; r < kOptMaterialRows; ++r)
-    in.tables.materials[r] = {0.4 + 0.9 * r, 10.0 + 13 * r, 40.0 + 17 * r, 0.6 + 0.3 * r};
-  for (int r = 0; r < gear::kMaterialRows; ++r)
-    in.materials[r] = {0.35 + 0.2 * r, 9.0 + 3 * r, 37.0 + 4 * r, 0.6 + 0.05 * r};
-  in.space = space;
-  return in;
-}
 
 // Every chromosome of the space rated on its own with the gear run's evaluation, and
 // checked against the limits in their order by the reference's own gear formulas.
@@ -100,7 +86,7 @@ class SearchEqualsEnumeration : public ::testing::TestWithParam<Case> {};
 
 TEST_P(SearchEqualsEnumeration, SameCountsAndRanking) {
   const Case& c = GetParam();
-  SearchInput in = Input(c.designMode, c.objective, c.space);
+  SearchInput in = SearchInputFor(c.designMode, c.space, c.objective);
   in.start.beta = c.beta;
   in.start.Rtm = c.Rtm;
   in.start.Ptrans = c.Ptrans;
@@ -132,19 +118,13 @@ TEST_P(SearchEqualsEnumeration, SameCountsAndRanking) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ReducedSpaces, SearchEqualsEnumeration, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           std::replace_if(
-                               name.begin(), name.end(), [](char c) { return !std::isalnum(c); },
-                               '_');
-                           return name;
-                         });
+                         testing_support::CaseName<::testing::TestParamInfo<Case>>);
 
 // A power no design carries: every rated design fails the pitting power, and the best power
 // the geometry allows comes from designs the search may only skip once it is known.
 TEST(DesignSearch, NothingAdmissibleKeepsTheBestPowerOfTheGeometry) {
   const Case& c = kCases[0];
-  SearchInput in = Input(c.designMode, c.objective, c.space);
+  SearchInput in = SearchInputFor(c.designMode, c.space, c.objective);
   in.start.Ptrans = 1e5;
   const SearchResult expected = PlainEnumeration(in);
   const SearchResult found = searchDesigns(in, 2);
@@ -160,7 +140,8 @@ TEST(DesignSearch, NothingAdmissibleKeepsTheBestPowerOfTheGeometry) {
 // fits for K 7 to 15 and module 4 for K 7 only, where dw1 = 120 is too large. With w1 = 1000
 // alone the score is 1e10 - 1000 (2K / 30) (60 / 100)^2 / cmat = 1e10 - 24 K / cmat.
 TEST(DesignSearch, HandWorkedSpace) {
-  SearchInput in = Input(2, {'o', 1000, 0, 0}, {{0, 15}, {20, 20}, {0, 0}, {0, 0}, {0, 1}, {0, 7}});
+  SearchInput in =
+      SearchInputFor(2, {{0, 15}, {20, 20}, {0, 0}, {0, 0}, {0, 1}, {0, 7}}, {'o', 1000, 0, 0});
   in.tables.modules[0] = 2;
   in.tables.modules[1] = 4;
   for (int r = 0; r < kOptMaterialRows; ++r) in.tables.materials[r] = {1, 30, 100, 1.0 + r};
@@ -196,7 +177,7 @@ TEST(DesignSearch, HandWorkedSpace) {
 }
 
 TEST(DesignSearch, NothingAdmissibleNamesTheLimit) {
-  SearchInput in = Input(2, {'p'}, {{0, 15}, {0, 63}, {0, 63}, {0, 0}, {0, 7}, {0, 7}});
+  SearchInput in = SearchInputFor(2, {{0, 15}, {0, 63}, {0, 63}, {0, 0}, {0, 7}, {0, 7}}, {'p'});
   in.start.Ptrans = 1e6;
   const SearchResult r = searchDesigns(in, 2);
   EXPECT_EQ(r.admissible, 0u);
@@ -213,7 +194,7 @@ TEST(DesignSearch, NothingAdmissibleNamesTheLimit) {
 TEST(DesignSearch, FinitePowersWithAnUndefinedValueCountAsUndefined) {
   const DesignGenes genes{3, 10, 0, 0, 3, 0};
   const SearchSpace one{{3, 3}, {10, 10}, {0, 0}, {0, 0}, {3, 3}, {0, 0}};
-  SearchInput in = Input(3, {'o', 100, 100, 100}, one);
+  SearchInput in = SearchInputFor(3, one, {'o', 100, 100, 100});
   in.start.Ptrans = 0.01;
   const SearchResult defined = searchDesigns(in, 1);
   EXPECT_EQ(defined.admissible, 1u);
@@ -236,7 +217,7 @@ TEST(DesignSearch, FinitePowersWithAnUndefinedValueCountAsUndefined) {
 }
 
 TEST(DesignSearch, StoppedMidwayKeepsWhatItFound) {
-  SearchInput in = Input(1, {'o', 100, 100, 100}, fullSearchSpace(1));
+  SearchInput in = SearchInputFor(1, fullSearchSpace(1), {'o', 100, 100, 100});
   DesignSearch search(in, 2);
   while (search.examined() == 0) std::this_thread::yield();
   EXPECT_FALSE(search.waitFor(std::chrono::milliseconds(1)));
