@@ -29,6 +29,20 @@ namespace {
 // listed one cannot be listed, and is not written at all.
 double WritingMargin(double score) { return 0.01 + 1e-10 * std::fabs(score); }
 
+double PinionVolume(double mno, double Z1, double b) {
+  const double diameter = mno * Z1;
+  return diameter * diameter * b;
+}
+
+// Whether a design of this computed score and pinion volume surely ranks after the last
+// listed design, without writing its score. Writing rounds to a grid and gives a written
+// score back unchanged, so it never lifts a score above a written one it does not exceed:
+// such a score ties the last one at best and then loses on a larger pinion.
+bool CannotBeListed(double raw, double volume, const RankedDesign& last) {
+  if (raw < last.score - WritingMargin(last.score)) return true;
+  return raw <= last.score && volume > pinionVolume(last);
+}
+
 RankedDesign Ranked(const gear::GearData& g, const DesignGenes& genes, double score,
                     std::uint32_t chromosome) {
   RankedDesign d;
@@ -103,10 +117,7 @@ void Keep(std::vector<RankedDesign>& best, const RankedDesign& d) {
 
 }  // namespace
 
-double pinionVolume(const RankedDesign& d) {
-  const double diameter = d.mno * d.Z1;
-  return diameter * diameter * d.b;
-}
+double pinionVolume(const RankedDesign& d) { return PinionVolume(d.mno, d.Z1, d.b); }
 
 bool ranksBefore(const RankedDesign& a, const RankedDesign& b) {
   if (a.score != b.score) return a.score > b.score;
@@ -197,10 +208,10 @@ void DesignSearch::work(Worker& w, WalkState& s) {
       if (!bendingPowerHolds(g)) return exclude(Limit::Bending);
       if (!geometryDefined) geometryDefined = !gear::UndefinedGeometry(g);
       const std::optional<double> raw = rawScore(g, input.objective);
-      if (!*geometryDefined || gear::UndefinedRating(g) || !raw) return exclude(Limit::Undefined);
+      if (!*geometryDefined || !gear::RatingDefined(g) || !raw) return exclude(Limit::Undefined);
       ++w.admissible;
       const bool full = w.best.size() == kRankedCount;
-      if (full && *raw < w.best.back().score - WritingMargin(w.best.back().score)) return;
+      if (full && CannotBeListed(*raw, PinionVolume(g.mno, g.Z1, g.b), w.best.back())) return;
       const RankedDesign d = Ranked(g, genes, writtenScore(*raw, input.objective),
                                     chromosomeValue(genes, input.start.designMode));
       if (full && !ranksBefore(d, w.best.back())) return;

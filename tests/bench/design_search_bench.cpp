@@ -67,16 +67,19 @@ void BM_SearchReducedSpace(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchReducedSpace)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The ranked search of each whole mode with either objective: the weighted score
+// (penalty:0) and the penalty score (penalty:1), whose ties are many and are broken on the
+// pinion's volume.
 void BM_FullSearch(benchmark::State& state) {
-  const SearchInput in = DeliveredInput(static_cast<int>(state.range(0)), 'o');
+  const SearchInput in =
+      DeliveredInput(static_cast<int>(state.range(0)), state.range(1) ? 'p' : 'o');
   optimiser::SearchResult r;
   for (auto _ : state) r = optimiser::searchDesigns(in, Threads());
   Report(state, r);
 }
 BENCHMARK(BM_FullSearch)
-    ->Arg(2)
-    ->Arg(3)
-    ->Arg(1)
+    ->ArgNames({"mode", "penalty"})
+    ->ArgsProduct({{2, 3, 1}, {0, 1}})
     ->Unit(benchmark::kSecond)
     ->Iterations(1)
     ->UseRealTime();
