@@ -187,6 +187,15 @@ std::string FormatFixed(double v, int width, int decimals) {
   return text;
 }
 
+std::string FormatTrimmed(double v, int decimals) {
+  std::string text = FormatFixed(v, 1, decimals);
+  if (text.find('.') != std::string::npos) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+  }
+  return text;
+}
+
 std::string FormatExponent(double v, int width) {
   if (v == 0) v = 0;
   int digits = std::max(width - 7, 1);

@@ -10,6 +10,10 @@ namespace platform {
 // field of at least w characters.
 std::string FormatFixed(double v, int width, int decimals);
 
+// v rounded to at most d decimals, without the zeros that would end its decimals nor a
+// point left alone: 2.5, 20, 0.01.
+std::string FormatTrimmed(double v, int decimals);
+
 // A blank or "-", one digit, ".", w - 7 digits, "E", the exponent's sign
 // and two digits: width 17 writes 20 as " 2.0000000000E+01".
 std::string FormatExponent(double v, int width = 17);

@@ -36,4 +36,12 @@ void WriteWrapped(std::string_view cp437, char mark) {
   for (const std::string& line : WrapBefore(cp437, mark, width)) platform::WriteLine(line);
 }
 
+void WriteRow(std::string_view cp437) {
+  if (cp437.size() >= static_cast<std::size_t>(platform::Scr().WindowWidth())) {
+    platform::Write(cp437);
+  } else {
+    platform::WriteLine(cp437);
+  }
+}
+
 }  // namespace toolkit

@@ -15,4 +15,8 @@ std::vector<std::string> WrapBefore(std::string_view text, char mark, std::size_
 // The lines of WrapBefore for the active window's width, each followed by a line end.
 void WriteWrapped(std::string_view cp437, char mark);
 
+// A line and its end, unless the line fills the active window's row: the cursor has then
+// moved to the next row already.
+void WriteRow(std::string_view cp437);
+
 }  // namespace toolkit

@@ -49,6 +49,11 @@ double WheelTeeth(const GearData& g, CalcVariant program) {
 
 double FaceWidth(const GearData& g) { return g.K * g.mno; }
 
+double PinionVolume(double mno, double Z1, double b) {
+  const double diameter = mno * Z1;
+  return diameter * diameter * b;
+}
+
 void GeometryCalculation(GearData& g, CalcVariant program) {
   BasicGeometry(g, program);
   g.alphawt = WorkingPressureAngle(g);

@@ -48,6 +48,9 @@ void ContactRatios(GearData& g);
 // Face width b = K mno.
 double FaceWidth(const GearData& g);
 
+// The pinion's envelope volume Vol1 = (mno Z1)^2 b, in mm^3.
+double PinionVolume(double mno, double Z1, double b);
+
 // Face width b = K mno, then the overlap and total contact ratios: all that the face width
 // coefficient changes in the geometry, for redoing after a new K. tanBetaw is Tan(betaw),
 // which does not change with K.

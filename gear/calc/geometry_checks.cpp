@@ -94,8 +94,7 @@ std::optional<std::string> UndefinedGeometry(const GearData& g) {
   // The interference verdicts and the envelope volume are worked out by the page itself.
   if (!std::isfinite(ApproachInterferenceValue(g)) || !std::isfinite(RecessInterferenceValue(g)))
     return "L'interférence n'est pas définie pour ces données";
-  const double reference = g.mno * g.Z1;
-  if (!std::isfinite(reference * reference * g.b)) return Undefined("Vol1");
+  if (!std::isfinite(PinionVolume(g.mno, g.Z1, g.b))) return Undefined("Vol1");
   return std::nullopt;
 }
 

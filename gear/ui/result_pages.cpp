@@ -6,6 +6,7 @@
 #include <span>
 
 #include "gear/calc/gear_math.h"
+#include "gear/calc/geometry_calculation.h"
 #include "gear/calc/interference.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
@@ -228,8 +229,7 @@ void ShowWorkingGeometry(ResultOutput& out, OutputKind kind, GearData& g,
   out.WriteLine("Glissements absolus (en T1' et T2') " + Fixed(std::fabs(g.gT1), 2, 3) + "  " +
                 Fixed(std::fabs(g.gT2), 2, 3));
   if (program == toolkit::Program::Analyser) {
-    const double reference = g.mno * g.Z1;
-    g.Vol1 = reference * reference * g.b;
+    g.Vol1 = PinionVolume(g.mno, g.Z1, g.b);
     // The volume is a hint for the page on screen; saved and printed results leave it out,
     // and so does the screen behind them.
     if (kind == OutputKind::Screen)

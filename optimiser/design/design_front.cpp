@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "gear/calc/admissible_values.h"
+#include "gear/calc/geometry_calculation.h"
 #include "gear/calc/geometry_checks.h"
 #include "gear/calc/rating_checks.h"
 #include "gear/calc/rating_steps.h"
@@ -67,12 +68,11 @@ void FrontSearch::work(Worker& w, WalkState& s) {
     const SearchInput& input;
     Worker& w;
     WalkState& s;
-    double pinion = 0;  // mno Z1 of the group, mm
     double volume = 0;  // Vol1 of the group and K, mm^3
 
     void exclude(Limit limit, std::uint64_t n) { s.excluded[static_cast<int>(limit)] += n; }
 
-    void group(const DesignGenes&) { pinion = w.g.mno * w.g.Z1; }
+    void group(const DesignGenes&) {}
     void material(const DesignGenes&) {}
 
     // The overlap and the face-width results belong to the geometry of this K.
@@ -81,7 +81,7 @@ void FrontSearch::work(Worker& w, WalkState& s) {
         exclude(Limit::Undefined, static_cast<std::uint64_t>(input.space.material.count()));
         return false;
       }
-      volume = pinion * pinion * w.g.b;
+      volume = gear::PinionVolume(w.g.mno, w.g.Z1, w.g.b);
       return true;
     }
 

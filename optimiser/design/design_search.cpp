@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "gear/calc/admissible_values.h"
+#include "gear/calc/geometry_calculation.h"
 #include "gear/calc/geometry_checks.h"
 #include "gear/calc/rating_checks.h"
 #include "gear/calc/rating_steps.h"
@@ -28,11 +29,6 @@ namespace {
 // relative 5e-11 with 11 significant digits. A computed score this far below the last
 // listed one cannot be listed, and is not written at all.
 double WritingMargin(double score) { return 0.01 + 1e-10 * std::fabs(score); }
-
-double PinionVolume(double mno, double Z1, double b) {
-  const double diameter = mno * Z1;
-  return diameter * diameter * b;
-}
 
 // Whether a design of this computed score and pinion volume surely ranks after the last
 // listed design, without writing its score. Writing rounds to a grid and gives a written
@@ -117,7 +113,7 @@ void Keep(std::vector<RankedDesign>& best, const RankedDesign& d) {
 
 }  // namespace
 
-double pinionVolume(const RankedDesign& d) { return PinionVolume(d.mno, d.Z1, d.b); }
+double pinionVolume(const RankedDesign& d) { return gear::PinionVolume(d.mno, d.Z1, d.b); }
 
 bool ranksBefore(const RankedDesign& a, const RankedDesign& b) {
   if (a.score != b.score) return a.score > b.score;
@@ -134,6 +130,17 @@ SearchSpace fullSearchSpace(int designMode) {
   const auto all = [](int width) { return GeneRange{0, (1 << width) - 1}; };
   const GeneWidths& w = geneWidths(designMode);
   return {all(w.k), all(w.z1), all(w.x1), all(w.x2), all(w.module), all(w.material)};
+}
+
+SearchInput wholeModeInput(const gear::GearData& start, const ObjectiveSettings& objective,
+                           int designMode) {
+  SearchInput input;
+  input.start = start;
+  input.objective = objective;
+  input.tables = Tables();
+  input.materials = gear::Materials();
+  input.space = fullSearchSpace(designMode);
+  return input;
 }
 
 std::uint64_t designCount(const SearchSpace& s) {
@@ -211,7 +218,7 @@ void DesignSearch::work(Worker& w, WalkState& s) {
       if (!*geometryDefined || !gear::RatingDefined(g) || !raw) return exclude(Limit::Undefined);
       ++w.admissible;
       const bool full = w.best.size() == kRankedCount;
-      if (full && CannotBeListed(*raw, PinionVolume(g.mno, g.Z1, g.b), w.best.back())) return;
+      if (full && CannotBeListed(*raw, gear::PinionVolume(g.mno, g.Z1, g.b), w.best.back())) return;
       const RankedDesign d = Ranked(g, genes, writtenScore(*raw, input.objective),
                                     chromosomeValue(genes, input.start.designMode));
       if (full && !ranksBefore(d, w.best.back())) return;

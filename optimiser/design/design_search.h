@@ -65,6 +65,11 @@ struct SearchInput {
   SearchSpace space;
 };
 
+// The search of every design of the mode with the run's record, objective and tables as
+// loaded (the optimiser's tables and the material table).
+SearchInput wholeModeInput(const gear::GearData& start, const ObjectiveSettings& objective,
+                           int designMode);
+
 // The pinion's volume Vol1 = (mno Z1)^2 b, in mm^3.
 double pinionVolume(const RankedDesign& d);
 

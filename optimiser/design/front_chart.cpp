@@ -5,30 +5,22 @@
 #include <cmath>
 
 #include "optimiser/design/front_title.h"
-#include "platform/cp437.h"
+#include "optimiser/ga/chart_layout.h"
+#include "optimiser/ga/chart_page.h"
 #include "platform/number_format.h"
 #include "platform/png_writer.h"
 
 namespace optimiser {
 namespace {
 
+using platform::FormatTrimmed;
 using platform::GraphicsScreen;
 
-constexpr std::uint8_t kBlack = 0, kBlue = 1, kRed = 4, kGrey = 7, kWhite = 15;
-constexpr int kGlyph = 8;
+constexpr std::uint8_t kBlack = 0, kBlue = 1, kRed = 4, kGrey = 7;
+constexpr int kGlyph = kChartGlyph;
 // Texts a row of the 25-row text screen apart (480 / 25 pixels), so that a terminal that shows
 // the page in braille gives each its own row.
 constexpr double kTitleRow = 19.2;
-
-int Pixel(double v) { return static_cast<int>(std::lround(v)); }
-
-int TextWidth(const std::string& utf8) {
-  return kGlyph * static_cast<int>(platform::Cp437FromUtf8(utf8).size());
-}
-
-void Write(GraphicsScreen& screen, int x, int y, const std::string& utf8) {
-  screen.Text(x, y, platform::Cp437FromUtf8(utf8));
-}
 
 // The 1, 2, 5 steps of the decades: the largest at or under v, the smallest at or over v.
 double StepUnder(double v) {
@@ -51,10 +43,7 @@ std::string TickLabel(double v) {
     const double mantissa = v / std::pow(10.0, exponent);
     return platform::FormatFixed(mantissa, 1, 0) + "e" + std::to_string(exponent);
   }
-  std::string s = platform::FormatFixed(v, 1, 3);
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  return s;
+  return FormatTrimmed(v, 3);
 }
 
 // Ticks at 1, 2 and 5 of every decade of [low, high]; only the decades when they are many.
@@ -70,15 +59,6 @@ std::vector<double> TickValues(double low, double high) {
     }
   }
   return values;
-}
-
-std::string Number(double v, int decimals) {
-  std::string s = platform::FormatFixed(v, 1, decimals);
-  if (s.find('.') != std::string::npos) {
-    while (s.back() == '0') s.pop_back();
-    if (s.back() == '.') s.pop_back();
-  }
-  return s;
 }
 
 }  // namespace
@@ -124,67 +104,62 @@ std::vector<std::string> frontChartTitle(const SearchInput& in) {
   const gear::GearData& g = in.start;
   const int mode = g.designMode;
   const std::string materials =
-      mode == 3 ? "matériaux " + Number(g.indicechlim1, 0) + " (pignon) et " +
-                      Number(g.indicechlim2, 0) + " (roue)"
+      mode == 3 ? "matériaux " + FormatTrimmed(g.indicechlim1, 0) + " (pignon) et " +
+                      FormatTrimmed(g.indicechlim2, 0) + " (roue)"
                 : "matériaux " + std::to_string(in.space.material.first) + " à " +
                       std::to_string(in.space.material.last) + " de mat_opt.don";
   return {"Compromis volume - puissance : mode " + std::to_string(mode) + ", " +
               kDesignModeTexts[mode - 1],
-          materials + ", Csecu = " + Number(g.Csecu, 4),
-          "u = " + Number(g.u, 4) + "  alpha = " + Number(g.alpha, 4) +
-              "°  beta = " + Number(g.beta, 4) + "°  N1 = " + Number(g.N1, 2) + " tr/min  b ≤ " +
-              Number(g.bmax, 2) + " mm  dw1 ≤ " + Number(g.d1max, 2) + " mm",
+          materials + ", Csecu = " + FormatTrimmed(g.Csecu, 4),
+          "u = " + FormatTrimmed(g.u, 4) + "  alpha = " + FormatTrimmed(g.alpha, 4) + "°  beta = " +
+              FormatTrimmed(g.beta, 4) + "°  N1 = " + FormatTrimmed(g.N1, 2) + " tr/min  b ≤ " +
+              FormatTrimmed(g.bmax, 2) + " mm  dw1 ≤ " + FormatTrimmed(g.d1max, 2) + " mm",
           "eps.alpha ≥ 1.2, sans interférence ni dépouille, épaisseur en tête suffisante"};
 }
 
 std::string frontChartLegend(const FrontResult& front, double ptrans) {
-  std::string legend = "| Ptrans = " + Number(ptrans, 3) + " kW   ";
+  std::string legend = "| Ptrans = " + FormatTrimmed(ptrans, 3) + " kW   ";
   const FrontDesign* d = smallestCarrying(front, ptrans);
-  legend += d ? "O plus petite conception qui la porte : " + Number(d->volume / 1000, 1) + " cm3"
-              : "aucune conception ne la porte";
+  legend +=
+      d ? "O plus petite conception qui la porte : " + FormatTrimmed(d->volume / 1000, 1) + " cm3"
+        : "aucune conception ne la porte";
   if (front.stopped) legend += " (front partiel)";
   return legend;
 }
 
 void drawFrontChart(GraphicsScreen& screen, const FrontResult& front, const SearchInput& in) {
   const double ptrans = in.start.Ptrans;
-  screen.Clear();
-  screen.SetColour(kWhite);
-  for (int y = 0; y < GraphicsScreen::kHeight; ++y)
-    screen.Line(0, y, GraphicsScreen::kWidth - 1, y);
+  paintChartPage(screen);
   screen.SetColour(kBlack);
   const std::vector<std::string> title = frontChartTitle(in);
   for (std::size_t i = 0; i < title.size(); ++i)
-    Write(screen, (GraphicsScreen::kWidth - TextWidth(title[i])) / 2,
-          static_cast<int>(std::lround(kTitleRow * static_cast<double>(i))) + 2, title[i]);
+    writeChartText(screen, (GraphicsScreen::kWidth - chartTextWidth(title[i])) / 2,
+                   static_cast<int>(std::lround(kTitleRow * static_cast<double>(i))) + 2, title[i]);
 
   const FrontLayout l = layOutFront(front, ptrans);
   constexpr int left = FrontLayout::kLeft, right = FrontLayout::kRight;
   constexpr int top = FrontLayout::kTop, bottom = FrontLayout::kBottom;
   for (const FrontTick& t : l.volumeTicks) {
-    const int y = Pixel(t.at);
+    const int y = chartPixel(t.at);
     screen.SetColour(kGrey);
     screen.Line(left, y, right, y);
     screen.SetColour(kBlack);
     screen.Line(left - 4, y, left, y);
-    Write(screen, left - 6 - TextWidth(t.label), y - kGlyph / 2, t.label);
+    writeChartText(screen, left - 6 - chartTextWidth(t.label), y - kGlyph / 2, t.label);
   }
   for (const FrontTick& t : l.capacityTicks) {
-    const int x = Pixel(t.at);
+    const int x = chartPixel(t.at);
     screen.SetColour(kGrey);
     screen.Line(x, top, x, bottom);
     screen.SetColour(kBlack);
     screen.Line(x, bottom, x, bottom + 4);
-    Write(screen, x - TextWidth(t.label) / 2, bottom + 8, t.label);
+    writeChartText(screen, x - chartTextWidth(t.label) / 2, bottom + 8, t.label);
   }
   screen.SetColour(kBlack);
-  screen.Line(left, top, right, top);
-  screen.Line(left, bottom, right, bottom);
-  screen.Line(left, top, left, bottom);
-  screen.Line(right, top, right, bottom);
-  Write(screen, 8, top - 18, "Vol1 (cm3)");
+  drawChartFrame(screen, left, top, right, bottom);
+  writeChartText(screen, 8, top - 18, "Vol1 (cm3)");
   const std::string xName = "Puissance transmissible P = min(PadmH, PadmF) / Csecu (kW)";
-  Write(screen, (left + right - TextWidth(xName)) / 2, bottom + 22, xName);
+  writeChartText(screen, (left + right - chartTextWidth(xName)) / 2, bottom + 22, xName);
 
   // The staircase: for a power between two points, the smallest volume that carries it is
   // the next point's.
@@ -192,10 +167,10 @@ void drawFrontChart(GraphicsScreen& screen, const FrontResult& front, const Sear
   for (std::size_t i = 0; i < front.points.size(); ++i) {
     const FrontDesign& d = front.points[i];
     if (!(d.capacity > 0 && d.volume > 0)) continue;
-    const int x = Pixel(l.x(d.capacity)), y = Pixel(l.y(d.volume));
+    const int x = chartPixel(l.x(d.capacity)), y = chartPixel(l.y(d.volume));
     if (i > 0 && front.points[i - 1].capacity > 0) {
-      const int x0 = Pixel(l.x(front.points[i - 1].capacity));
-      const int y0 = Pixel(l.y(front.points[i - 1].volume));
+      const int x0 = chartPixel(l.x(front.points[i - 1].capacity));
+      const int y0 = chartPixel(l.y(front.points[i - 1].volume));
       screen.Line(x0, y0, x0, y);
       screen.Line(x0, y, x, y);
     }
@@ -203,18 +178,18 @@ void drawFrontChart(GraphicsScreen& screen, const FrontResult& front, const Sear
   }
   if (ptrans > 0) {
     screen.SetColour(kRed);
-    const int x = Pixel(l.x(ptrans));
+    const int x = chartPixel(l.x(ptrans));
     screen.Line(x, top, x, bottom);
     screen.Line(x + 1, top, x + 1, bottom);
     if (const FrontDesign* d = smallestCarrying(front, ptrans)) {
-      const int cx = Pixel(l.x(d->capacity)), cy = Pixel(l.y(d->volume));
+      const int cx = chartPixel(l.x(d->capacity)), cy = chartPixel(l.y(d->volume));
       screen.Circle(cx, cy, 7);
       screen.Circle(cx, cy, 8);
     }
   }
   screen.SetColour(kBlack);
   const std::string legend = frontChartLegend(front, ptrans);
-  Write(screen, (GraphicsScreen::kWidth - TextWidth(legend)) / 2, 452, legend);
+  writeChartText(screen, (GraphicsScreen::kWidth - chartTextWidth(legend)) / 2, 452, legend);
 }
 
 void writeFrontPng(const std::filesystem::path& path, const FrontResult& front,

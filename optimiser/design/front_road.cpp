@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <thread>
 
 #include "gear/calc/gear_data.h"
 #include "gear/calc/gear_tables.h"
@@ -22,6 +21,7 @@
 #include "toolkit/palette.h"
 #include "toolkit/prompts.h"
 #include "toolkit/road_window.h"
+#include "toolkit/wrapped_text.h"
 
 namespace optimiser {
 namespace {
@@ -53,12 +53,7 @@ std::vector<std::string> SaveFiles(const FrontResult& front, const SearchInput& 
 
 void WriteListLine(const std::string& line, std::uint8_t colour) {
   platform::TextColor(colour);
-  // A line as wide as the window has already moved the cursor to the next row.
-  if (static_cast<int>(line.size()) >= 80) {
-    platform::Write(line);
-  } else {
-    platform::WriteLine(line);
-  }
+  toolkit::WriteRow(line);
   platform::TextColor(toolkit::kWhite);
 }
 
@@ -74,7 +69,6 @@ int ChooseRank(const FrontResult& front, const SearchInput& input,
     for (const std::string& line : frontSummary(front, input)) platform::WriteLine(line);
     for (const std::string& failure : failures)
       platform::WriteLine(platform::Cp437FromUtf8("Non enregistré : " + failure));
-    platform::TextColor(toolkit::kGreen);
     WriteListLine(frontHeader(), toolkit::kGreen);
   };
   header();
@@ -99,13 +93,9 @@ void frontSearchRoad(int designMode, const std::string& title,
                      const std::function<void()>& showResults) {
   gear::GearData& g = gear::Gear();
   choosePowerData(g, designMode);
-  SearchInput input;
-  input.start = g;
-  input.tables = Tables();
-  input.materials = gear::Materials();
-  input.space = fullSearchSpace(designMode);
+  const SearchInput input = wholeModeInput(g, {}, designMode);
 
-  const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int threads = allCores();
   FrontSearch search(input, threads);
   double seconds = 0;
   FrontResult front = followSearch(search, threads, seconds);
@@ -115,14 +105,9 @@ void frontSearchRoad(int designMode, const std::string& title,
   platform::GraphicsScreen screen;
   drawFrontChart(screen, front, input);
   platform::ShowGraphics(screen);
-  for (;;) {
-    const int rank = ChooseRank(front, input, failures);
-    if (rank == 0) return;
-    loadFoundDesign(front.points[rank - 1].genes, designMode);
-    showResults();
-    toolkit::OpenRoadWindow(title);
-    toolkit::EnterDialogueWindow();
-  }
+  reanalyseChosen([&] { return ChooseRank(front, input, failures); },
+                  [&](int rank) { return front.points[rank - 1].genes; }, designMode, title,
+                  showResults);
 }
 
 }  // namespace optimiser

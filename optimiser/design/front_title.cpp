@@ -8,26 +8,11 @@ namespace optimiser {
 namespace {
 
 // A value with the digits it needs, none trailing: 2.5, 20, 0.01.
-std::string Number(double v) {
-  std::string s = platform::FormatFixed(v, 1, 4);
-  if (s.find('.') != std::string::npos) {
-    while (s.back() == '0') s.pop_back();
-    if (s.back() == '.') s.pop_back();
-  }
-  return s;
-}
+std::string Number(double v) { return platform::FormatTrimmed(v, 4); }
 
 const char* SteelText(char typeacier) {
-  switch (typeacier) {
-    case '1':
-      return "acier à trempe totale";
-    case '2':
-      return "acier de cémentation";
-    case '3':
-      return "acier de nitruration";
-    default:
-      return "acier ?";
-  }
+  const char* name = steelName(typeacier);
+  return name ? name : "acier ?";
 }
 
 }  // namespace

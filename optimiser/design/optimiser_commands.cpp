@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "gear/calc/field_rules.h"
@@ -169,8 +168,7 @@ RunSetUp SetUp(const Options& o, const std::string& option, const std::string& m
 }
 
 int Threads(const Options& o) {
-  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  return o.fils.empty() ? cores : WholeOf("--fils", o.fils, 1, 256);
+  return o.fils.empty() ? allCores() : WholeOf("--fils", o.fils, 1, 256);
 }
 
 void CheckFormat(const Options& o) {
@@ -180,13 +178,7 @@ void CheckFormat(const Options& o) {
 
 // The whole space of the mode from the loaded files and the values given.
 SearchInput WholeSpace(const RunSetUp& r) {
-  SearchInput input;
-  input.start = gear::Gear();
-  input.objective = r.objective;
-  input.tables = Tables();
-  input.materials = gear::Materials();
-  input.space = fullSearchSpace(r.mode);
-  return input;
+  return wholeModeInput(gear::Gear(), r.objective, r.mode);
 }
 
 // Waits for the workers of a search, showing the share examined when asked and stopping

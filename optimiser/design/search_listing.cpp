@@ -24,6 +24,19 @@ std::string groupedCount(std::uint64_t n) {
   return grouped;
 }
 
+const char* steelName(char typeacier) {
+  switch (typeacier) {
+    case '1':
+      return "acier à trempe totale";
+    case '2':
+      return "acier de cémentation";
+    case '3':
+      return "acier de nitruration";
+    default:
+      return nullptr;
+  }
+}
+
 namespace {
 
 std::string Material(const RankedDesign& d, int designMode) {
@@ -42,14 +55,7 @@ std::string Score(double score, char scoreKind) {
 std::string Plain(double v, int decimals) { return FormatFixed(v, 1, decimals); }
 
 // A value without trailing zeros after its decimal point: 1.5, 20, 0.01.
-std::string Short(double v) {
-  std::string s = FormatFixed(v, 1, 6);
-  if (s.find('.') != std::string::npos) {
-    s.erase(s.find_last_not_of('0') + 1);
-    if (s.back() == '.') s.pop_back();
-  }
-  return s;
-}
+std::string Short(double v) { return platform::FormatTrimmed(v, 6); }
 
 }  // namespace
 
@@ -126,17 +132,9 @@ std::vector<std::string> searchSummary(const SearchResult& r, double seconds, do
 
 namespace {
 
-const char* SteelText(char typeacier) {
-  switch (typeacier) {
-    case '1':
-      return "1 (acier à trempe totale)";
-    case '2':
-      return "2 (acier de cémentation)";
-    case '3':
-      return "3 (acier de nitruration)";
-    default:
-      return "?";
-  }
+std::string SteelText(char typeacier) {
+  const char* name = steelName(typeacier);
+  return name ? std::string(1, typeacier) + " (" + name + ")" : "?";
 }
 
 std::string ObjectiveText(const ObjectiveSettings& o) {
@@ -186,7 +184,7 @@ std::string optimumText(const SearchResult& r, const SearchInput& in, double sec
                  ", qualité Q = " + Short(g.Q) + ", rugosité Rtm = " + Short(g.Rtm) + " µm");
   head.push_back(g.visc50 != 0 ? "Viscosité à 50 °C = " + Short(g.visc50) + " cSt"
                                : "Viscosité à 40 °C = " + Short(g.visc40) + " cSt");
-  head.push_back("Type d'acier " + std::string(SteelText(g.typeacier)) + ", type de denture " +
+  head.push_back("Type d'acier " + SteelText(g.typeacier) + ", type de denture " +
                  std::string(1, g.typedenture) + ", facteur d'application Ka = " + Short(g.Ka));
   if (mode == 3)
     head.push_back("Matériaux : pignon n° " + Short(g.indicechlim1) + ", roue n° " +
@@ -220,7 +218,6 @@ std::string optimumText(const SearchResult& r, const SearchInput& in, double sec
                                  {"Vol1", "mm³", {}}, {"note", "", {}},    {"chromosome", "", {}}};
   for (std::size_t i = 0; i < r.best.size(); ++i) {
     const RankedDesign& d = r.best[i];
-    const double root = d.mno * d.Z1;
     const std::string values[] = {std::to_string(i + 1),
                                   Plain(d.Z1, 0),
                                   Plain(d.Z2, 0),
@@ -235,7 +232,7 @@ std::string optimumText(const SearchResult& r, const SearchInput& in, double sec
                                   Plain(d.dw1, 3),
                                   Plain(d.PadmH, 3),
                                   Plain(d.PadmF, 3),
-                                  Plain(root * root * d.b, 0),
+                                  Plain(pinionVolume(d), 0),
                                   Plain(d.score, multi ? 2 : 6),
                                   chromosomeText(d.genes, mode)};
     for (std::size_t c = 0; c < columns.size(); ++c) columns[c].values.push_back(values[c]);

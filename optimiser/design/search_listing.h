@@ -14,6 +14,9 @@ namespace optimiser {
 // A count with a blank between groups of three digits: 1 073 741 824.
 std::string groupedCount(std::uint64_t n);
 
+// The kind of steel of a typeacier answer, in words (UTF-8); nothing for another answer.
+const char* steelName(char typeacier);
+
 // The line naming the columns (73 characters: the run window is 75 wide).
 std::string rankedHeader();
 

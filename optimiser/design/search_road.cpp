@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
-#include <thread>
 
 #include "gear/calc/gear_data.h"
 #include "gear/calc/gear_tables.h"
@@ -26,6 +25,7 @@
 #include "toolkit/palette.h"
 #include "toolkit/prompts.h"
 #include "toolkit/road_window.h"
+#include "toolkit/wrapped_text.h"
 
 namespace optimiser {
 namespace {
@@ -34,7 +34,6 @@ using platform::literals::operator""_cp;
 constexpr const char* kTitle = "RECHERCHE EXHAUSTIVE";
 // Ranked designs shown on one screen of the run window.
 constexpr int kPerScreen = 10;
-constexpr int kWindowWidth = 75;
 
 const toolkit::MenuRecord& ModeChoiceRecord() {
   // The last item goes back: F10 and 0 choose it, as in every menu, and Escape too.
@@ -75,7 +74,7 @@ std::optional<int> AskDesignMode() {
 
 // Runs the search on every core.
 SearchResult RunSearch(const SearchInput& input, double& seconds) {
-  const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int threads = allCores();
   DesignSearch search(input, threads);
   return followSearch(search, threads, seconds);
 }
@@ -85,13 +84,7 @@ void ShowRanks(const SearchResult& r, int first, int last, int designMode, char 
   platform::WriteLine(rankedHeader());
   platform::TextColor(toolkit::kWhite);
   for (int i = first; i <= last; ++i) {
-    const std::string line = rankedLine(i, r.best[i - 1], designMode, scoreKind);
-    // A line as wide as the window has already moved the cursor to the next row.
-    if (static_cast<int>(line.size()) >= kWindowWidth) {
-      platform::Write(line);
-    } else {
-      platform::WriteLine(line);
-    }
+    toolkit::WriteRow(rankedLine(i, r.best[i - 1], designMode, scoreKind));
   }
 }
 
@@ -141,6 +134,17 @@ void loadFoundDesign(const DesignGenes& genes, int designMode) {
   applyMaterial(g, Tables(), gear::Materials());
 }
 
+void reanalyseChosen(const std::function<int()>& chooseRank,
+                     const std::function<DesignGenes(int)>& genesOf, int designMode,
+                     const std::string& title, const std::function<void()>& showResults) {
+  for (int rank; (rank = chooseRank()) != 0;) {
+    loadFoundDesign(genesOf(rank), designMode);
+    showResults();
+    toolkit::OpenRoadWindow(title);
+    toolkit::EnterDialogueWindow();
+  }
+}
+
 void exhaustiveSearch(const std::function<void()>& showResults) {
   // Going back from what to search asks the mode again; going back from the mode leaves.
   int designMode = 0;
@@ -162,25 +166,17 @@ void exhaustiveSearch(const std::function<void()>& showResults) {
   g.designMode = static_cast<std::uint8_t>(designMode);
   g.RunMode = '2';
   if (*kind == 2) return frontSearchRoad(designMode, title, showResults);
-  SearchInput input;
-  chooseObjective(g, designMode, input.objective);
-  input.start = g;
-  input.tables = Tables();
-  input.materials = gear::Materials();
-  input.space = fullSearchSpace(designMode);
+  ObjectiveSettings objective;
+  chooseObjective(g, designMode, objective);
+  const SearchInput input = wholeModeInput(g, objective, designMode);
 
   double seconds = 0;
   const SearchResult result = RunSearch(input, seconds);
   writeOptimumFile(result, input, seconds);
   const double required = g.Csecu * g.Ptrans;
-  for (;;) {
-    const int rank = ChooseRank(result, seconds, required, designMode, input.objective.scoreKind);
-    if (rank == 0) return;
-    loadFoundDesign(result.best[rank - 1].genes, designMode);
-    showResults();
-    toolkit::OpenRoadWindow(title);
-    toolkit::EnterDialogueWindow();
-  }
+  reanalyseChosen(
+      [&] { return ChooseRank(result, seconds, required, designMode, objective.scoreKind); },
+      [&](int rank) { return result.best[rank - 1].genes; }, designMode, title, showResults);
 }
 
 }  // namespace optimiser

@@ -17,6 +17,12 @@ void exhaustiveSearch(const std::function<void()>& showResults);
 // its material as a gear run's evaluation does; the power data stay the user's.
 void loadFoundDesign(const DesignGenes& genes, int designMode);
 
+// Until chooseRank gives 0: the design of the rank chosen (genesOf tells its genes) loaded
+// and shown by showResults, then the road's window titled title again.
+void reanalyseChosen(const std::function<int()>& chooseRank,
+                     const std::function<DesignGenes(int)>& genesOf, int designMode,
+                     const std::string& title, const std::function<void()>& showResults);
+
 // Asks which of the count listed designs to re-analyse, 0 to go back, writing the line
 // `before` (code page 437) above each prompt; anything else is refused with the range.
 int askRank(int count, const std::string& before);

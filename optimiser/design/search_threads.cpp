@@ -3,6 +3,8 @@
 
 namespace optimiser {
 
+int allCores() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+
 SearchThreads::~SearchThreads() {
   stop();
   join();

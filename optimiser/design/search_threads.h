@@ -27,6 +27,9 @@ struct WalkState {
   LimitCounts excluded{};
 };
 
+// As many threads as the machine has cores, at least one.
+int allCores();
+
 class SearchThreads {
  public:
   explicit SearchThreads(std::uint64_t total) : total_(total) {}

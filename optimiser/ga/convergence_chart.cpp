@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "optimiser/ga/chart_layout.h"
-#include "platform/cp437.h"
+#include "optimiser/ga/chart_page.h"
 #include "platform/png_writer.h"
 #include "platform/text_file.h"
 
@@ -12,18 +12,6 @@ namespace optimiser {
 namespace {
 
 using platform::GraphicsScreen;
-
-constexpr std::uint8_t kWhite = 15;
-
-int Pixel(double v) { return static_cast<int>(std::lround(v)); }
-
-int TextWidth(const std::string& utf8) {
-  return kChartGlyph * static_cast<int>(platform::Cp437FromUtf8(utf8).size());
-}
-
-void Write(GraphicsScreen& screen, int x, int y, const std::string& utf8) {
-  screen.Text(x, y, platform::Cp437FromUtf8(utf8));
-}
 
 // The maximum's points are squares, the mean's circles, so that the curves part in grey too.
 void Marker(GraphicsScreen& screen, const ChartCurve& curve, int x, int y) {
@@ -42,12 +30,12 @@ void DrawCurve(GraphicsScreen& screen, const ChartLayout& layout, const ChartCur
     const std::optional<double>& y = points[i].*curve.y;
     if (!y) continue;
     if (i + 1 < points.size() && points[i + 1].*curve.y) {
-      const int x0 = Pixel(points[i].x), x1 = Pixel(points[i + 1].x);
-      const int y0 = Pixel(*y), y1 = Pixel(*(points[i + 1].*curve.y));
+      const int x0 = chartPixel(points[i].x), x1 = chartPixel(points[i + 1].x);
+      const int y0 = chartPixel(*y), y1 = chartPixel(*(points[i + 1].*curve.y));
       screen.Line(x0, y0, x1, y1);
       screen.Line(x0, y0 + 1, x1, y1 + 1);
     }
-    Marker(screen, curve, Pixel(points[i].x), Pixel(*y));
+    Marker(screen, curve, chartPixel(points[i].x), chartPixel(*y));
   }
 }
 
@@ -55,26 +43,24 @@ void DrawAxes(GraphicsScreen& screen, const ChartLayout& layout) {
   const int left = layout.left, right = ChartLayout::kRight;
   constexpr int top = ChartLayout::kTop, bottom = ChartLayout::kBottom;
   for (const ChartTick& tick : layout.fitnessTicks) {
-    const int y = Pixel(tick.at);
+    const int y = chartPixel(tick.at);
     screen.SetColour(kChartGrey);
     screen.Line(left, y, right, y);
     screen.SetColour(kChartBlack);
     screen.Line(left - 4, y, left, y);
-    screen.Text(left - 6 - TextWidth(tick.label), y - kChartGlyph / 2, tick.label);
+    screen.Text(left - 6 - chartTextWidth(tick.label), y - kChartGlyph / 2, tick.label);
   }
   for (const ChartTick& tick : layout.generationTicks) {
-    const int x = Pixel(tick.at);
+    const int x = chartPixel(tick.at);
     screen.SetColour(kChartBlack);
     screen.Line(x, bottom, x, bottom + 4);
-    screen.Text(x - TextWidth(tick.label) / 2, bottom + 8, tick.label);
+    screen.Text(x - chartTextWidth(tick.label) / 2, bottom + 8, tick.label);
   }
   screen.SetColour(kChartBlack);
-  screen.Line(left, top, right, top);
-  screen.Line(left, bottom, right, bottom);
-  screen.Line(left, top, left, bottom);
-  screen.Line(right, top, right, bottom);
-  Write(screen, left - 6 - TextWidth(kFitnessName) / 2, top - 18, kFitnessName);
-  Write(screen, (left + right - TextWidth(kGenerationName)) / 2, bottom + 24, kGenerationName);
+  drawChartFrame(screen, left, top, right, bottom);
+  writeChartText(screen, left - 6 - chartTextWidth(kFitnessName) / 2, top - 18, kFitnessName);
+  writeChartText(screen, (left + right - chartTextWidth(kGenerationName)) / 2, bottom + 24,
+                 kGenerationName);
 }
 
 void DrawLegend(GraphicsScreen& screen) {
@@ -85,7 +71,7 @@ void DrawLegend(GraphicsScreen& screen) {
     screen.Line(curve.legend_x, y + 1, curve.legend_x + 24, y + 1);
     Marker(screen, curve, curve.legend_x + 12, y);
     screen.SetColour(kChartBlack);
-    Write(screen, curve.legend_x + 32, kChartLegendY, curve.name);
+    writeChartText(screen, curve.legend_x + 32, kChartLegendY, curve.name);
   }
 }
 
@@ -108,15 +94,12 @@ std::vector<std::string> chartTitle(const RunName& run, int generations) {
 
 void drawConvergenceChart(GraphicsScreen& screen, const RunStatistics& statistics, int generations,
                           const RunName& run) {
-  screen.Clear();
-  screen.SetColour(kWhite);
-  for (int y = 0; y < GraphicsScreen::kHeight; ++y)
-    screen.Line(0, y, GraphicsScreen::kWidth - 1, y);
+  paintChartPage(screen);
   screen.SetColour(kChartBlack);
   const std::vector<std::string> title = chartTitle(run, generations);
   for (std::size_t i = 0; i < title.size(); ++i)
-    Write(screen, (GraphicsScreen::kWidth - TextWidth(title[i])) / 2,
-          kChartTitleY + 14 * static_cast<int>(i), title[i]);
+    writeChartText(screen, (GraphicsScreen::kWidth - chartTextWidth(title[i])) / 2,
+                   kChartTitleY + 14 * static_cast<int>(i), title[i]);
   const ChartLayout layout = layOutChart(statistics, generations);
   DrawAxes(screen, layout);
   for (const ChartCurve& curve : kChartCurves) DrawCurve(screen, layout, curve);

@@ -1,0 +1,36 @@
+// The page, texts and frame of the charts.
+#include "optimiser/ga/chart_page.h"
+
+#include <cmath>
+
+#include "optimiser/ga/chart_layout.h"
+#include "platform/cp437.h"
+
+namespace optimiser {
+
+int chartPixel(double v) { return static_cast<int>(std::lround(v)); }
+
+int chartTextWidth(const std::string& utf8) {
+  return kChartGlyph * static_cast<int>(platform::Cp437FromUtf8(utf8).size());
+}
+
+void writeChartText(platform::GraphicsScreen& screen, int x, int y, const std::string& utf8) {
+  screen.Text(x, y, platform::Cp437FromUtf8(utf8));
+}
+
+void paintChartPage(platform::GraphicsScreen& screen) {
+  constexpr std::uint8_t kWhite = 15;
+  screen.Clear();
+  screen.SetColour(kWhite);
+  for (int y = 0; y < platform::GraphicsScreen::kHeight; ++y)
+    screen.Line(0, y, platform::GraphicsScreen::kWidth - 1, y);
+}
+
+void drawChartFrame(platform::GraphicsScreen& screen, int left, int top, int right, int bottom) {
+  screen.Line(left, top, right, top);
+  screen.Line(left, bottom, right, bottom);
+  screen.Line(left, top, left, bottom);
+  screen.Line(right, top, right, bottom);
+}
+
+}  // namespace optimiser
