@@ -39,7 +39,7 @@ bool isRatable(const gear::GearData& g) {
 }
 
 bool isRatableCalculated(const gear::GearData& g) {
-  return gear::HasWorkingAngle(g) && gear::CheckCalculatedGeometryInput(g).empty() &&
+  return gear::CheckCalculatedGeometryInput(g).empty() &&
          gear::RatingInputError(g, gear::CalcVariant::Optimiser).empty();
 }
 

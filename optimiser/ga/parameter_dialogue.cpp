@@ -29,6 +29,14 @@ constexpr double kDefaultSeed = 0.5;
 // The chromosome lengths of design modes 1, 2 and 3, and of the test run (0).
 constexpr int kChromosomeLengths[] = {30, 30, 23, 27};
 
+// What the dialogue and the command line accept, and what they say of anything else (UTF-8).
+constexpr const char* kPopulationRule = "La taille doit être un entier de 1 à 80";
+constexpr const char* kGenerationsRule = "Le nombre de générations doit être un entier de 1 à 70";
+constexpr const char* kProbabilityRule = "La probabilité doit être entre 0 et 1";
+constexpr const char* kSeedRule = "Le nombre doit être strictement entre 0 et 1";
+bool IsProbability(double p) { return p >= 0 && p <= 1; }
+bool IsSeed(double seed) { return seed > 0 && seed < 1; }
+
 void refuse(std::string_view utf8) { toolkit::ShowRefusal(platform::Cp437FromUtf8(utf8)); }
 
 // Writes label (code page 437) and reads a number; text that is not a number is refused and
@@ -52,8 +60,8 @@ int askWhole(std::string_view label, int low, int high, std::string_view message
 double askProbability(std::string_view label) {
   for (;;) {
     const double typed = askNumber(label);
-    if (typed >= 0 && typed <= 1) return typed;
-    refuse("La probabilité doit être entre 0 et 1");
+    if (IsProbability(typed)) return typed;
+    refuse(kProbabilityRule);
   }
 }
 
@@ -102,11 +110,9 @@ int requiredChromosomeLength(int designMode) {
 
 void enterParameters(OptimiserState& s) {
   s.nightRun = askLetter("Ce programme doit-il tourner pendant la nuit(O/N) ?:", 'O', 'N', true);
-  s.popsize = askWhole("entrer la taille de la population >", 1, kMaxPopulation,
-                       "La taille doit être un entier de 1 à 80");
+  s.popsize = askWhole("entrer la taille de la population >", 1, kMaxPopulation, kPopulationRule);
   s.lchrom = askChromosomeLength(s.designMode);
-  s.maxgen = askWhole("entrer le nbre de générations >"_cp, 1, kMaxGenerations,
-                      "Le nombre de générations doit être un entier de 1 à 70");
+  s.maxgen = askWhole("entrer le nbre de générations >"_cp, 1, kMaxGenerations, kGenerationsRule);
   askProbabilities(s);
   platform::Delay(5 * kPauseUnit);
   askSeed(s.random, s.useDefaults);
@@ -122,20 +128,18 @@ void askSeed(RandomGenerator& random, bool useDefaults) {
   } else {
     for (;;) {
       seed = askNumber("entrer un nbre quelc entre 0.0 et 1.0 >");
-      if (seed > 0 && seed < 1) break;
-      refuse("Le nombre doit être strictement entre 0 et 1");
+      if (IsSeed(seed)) break;
+      refuse(kSeedRule);
     }
   }
   random.seedRandom(seed);
 }
 
 std::optional<std::string> parameterError(const RunParameters& p) {
-  if (p.popsize < 1 || p.popsize > kMaxPopulation) return "La taille doit être un entier de 1 à 80";
-  if (p.maxgen < 1 || p.maxgen > kMaxGenerations)
-    return "Le nombre de générations doit être un entier de 1 à 70";
-  if (!(p.pcross >= 0 && p.pcross <= 1) || !(p.pmutation >= 0 && p.pmutation <= 1))
-    return "La probabilité doit être entre 0 et 1";
-  if (!(p.seed > 0 && p.seed < 1)) return "Le nombre doit être strictement entre 0 et 1";
+  if (p.popsize < 1 || p.popsize > kMaxPopulation) return kPopulationRule;
+  if (p.maxgen < 1 || p.maxgen > kMaxGenerations) return kGenerationsRule;
+  if (!IsProbability(p.pcross) || !IsProbability(p.pmutation)) return kProbabilityRule;
+  if (!IsSeed(p.seed)) return kSeedRule;
   return std::nullopt;
 }
 
