@@ -5,27 +5,11 @@
 #include <sstream>
 
 #include "optimiser/design/front_chart.h"
+#include "optimiser/ga/svg_text.h"
 #include "platform/text_file.h"
 
 namespace optimiser {
 namespace {
-
-std::string Escaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '&')
-      out += "&amp;";
-    else if (c == '<')
-      out += "&lt;";
-    else if (c == '>')
-      out += "&gt;";
-    else if (c == '"')
-      out += "&quot;";
-    else
-      out += c;
-  }
-  return out;
-}
 
 std::string N(double v) {
   char text[32];
@@ -42,7 +26,7 @@ void Line(std::ostream& out, double x0, double y0, double x1, double y1, const c
 void Text(std::ostream& out, double x, double y, const std::string& text,
           const char* anchor = "middle", int size = 12) {
   out << "<text x=\"" << N(x) << "\" y=\"" << N(y) << "\" font-size=\"" << size
-      << "\" text-anchor=\"" << anchor << "\">" << Escaped(text) << "</text>\n";
+      << "\" text-anchor=\"" << anchor << "\">" << svgEscaped(text) << "</text>\n";
 }
 
 }  // namespace

@@ -6,37 +6,11 @@
 
 #include "optimiser/ga/chart_layout.h"
 #include "optimiser/ga/convergence_chart.h"
+#include "optimiser/ga/svg_text.h"
 #include "platform/graphics_screen.h"
 
 namespace optimiser {
 namespace {
-
-// Text for an SVG document: the five characters XML reserves escaped.
-std::string Escaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&apos;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
 
 std::string Number(double v) {
   char text[32];
@@ -63,7 +37,7 @@ std::string MoveTo(double x, double y) {
 
 std::string SvgText(double x, double y, const std::string& utf8, const char* anchor) {
   return "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" text-anchor=\"" + anchor + "\">" +
-         Escaped(utf8) + "</text>\n";
+         svgEscaped(utf8) + "</text>\n";
 }
 
 // One polyline for each run of points with values.
@@ -100,7 +74,7 @@ std::string convergenceSvg(const RunStatistics& statistics, int generations, con
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"640\" height=\"480\" "
       "viewBox=\"0 0 640 480\" font-family=\"monospace\" font-size=\"12\">\n"
       "<title>" +
-      Escaped(title[0] + " (" + title[1] + ")") +
+      svgEscaped(title[0] + " (" + title[1] + ")") +
       "</title>\n"
       "<rect width=\"640\" height=\"480\" fill=\"white\"/>\n";
   for (std::size_t i = 0; i < title.size(); ++i)

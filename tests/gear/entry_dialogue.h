@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/screen_log.h"
 #include "support/scripted_console.h"
 
 namespace gear::testing {
@@ -91,6 +93,16 @@ class EntryDialogue : public ScriptedConsole {
     int count = 0;
     for (std::string line; std::getline(log, line);) count += line.find(text) != std::string::npos;
     return count;
+  }
+  // The most rows holding text on one logged screen.
+  int MostRowsWith(const std::string& text) const {
+    int most = 0;
+    for (const LoggedScreen& screen : LoggedScreens(Log())) {
+      int rows = 0;
+      for (const std::string& row : screen) rows += row.find(text) != std::string::npos;
+      most = std::max(most, rows);
+    }
+    return most;
   }
 
   WorkDir dir_;

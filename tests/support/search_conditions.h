@@ -51,4 +51,21 @@ inline SearchInput SearchInputFor(int designMode, SearchSpace space,
   return in;
 }
 
+// The brute force's walk: the run's tables put in place, then visit(genes) for every design of
+// the space, one at a time, in the order of the genes.
+template <class Visit>
+void ForEachDesign(const SearchInput& in, Visit visit) {
+  Tables() = in.tables;
+  gear::Materials() = in.materials;
+  const SearchSpace& s = in.space;
+  DesignGenes d;
+  for (d.k = s.k.first; d.k <= s.k.last; ++d.k)
+    for (d.z1 = s.z1.first; d.z1 <= s.z1.last; ++d.z1)
+      for (d.x1 = s.x1.first; d.x1 <= s.x1.last; ++d.x1)
+        for (d.x2 = s.x2.first; d.x2 <= s.x2.last; ++d.x2)
+          for (d.module = s.module.first; d.module <= s.module.last; ++d.module)
+            for (d.material = s.material.first; d.material <= s.material.last; ++d.material)
+              visit(d);
+}
+
 }  // namespace optimiser

@@ -88,36 +88,26 @@ struct BruteForce {
 // when it carries more than every design before it (smaller volume, or the same volume and
 // more capacity, or a tie and a smaller chromosome).
 BruteForce Enumerate(const SearchInput& in) {
-  Tables() = in.tables;
-  gear::Materials() = in.materials;
   const int mode = in.start.designMode;
-  const SearchSpace& s = in.space;
   const ObjectiveSettings objective{'o', 1, 1, 1};
   BruteForce r;
-  DesignGenes d;
-  for (d.k = s.k.first; d.k <= s.k.last; ++d.k)
-    for (d.z1 = s.z1.first; d.z1 <= s.z1.last; ++d.z1)
-      for (d.x1 = s.x1.first; d.x1 <= s.x1.last; ++d.x1)
-        for (d.x2 = s.x2.first; d.x2 <= s.x2.last; ++d.x2)
-          for (d.module = s.module.first; d.module <= s.module.last; ++d.module)
-            for (d.material = s.material.first; d.material <= s.material.last; ++d.material) {
-              gear::GearData g = in.start;
-              g.Ptrans = 0;
-              evaluateDesign(g, chromosomeText(d, mode), objective);
-              if (const std::optional<Limit> limit = FirstFailedLimit(g, objective)) {
-                ++r.excluded[static_cast<int>(*limit)];
-                continue;
-              }
-              FrontDesign f =
-                  Design(g.mno * g.Z1 * g.mno * g.Z1 * g.b, std::min(g.PadmH, g.PadmF) / g.Csecu,
-                         chromosomeValue(d, mode));
-              f.b = g.b;
-              f.dw1 = g.dw1;
-              f.aw = g.aw;
-              f.PadmH = g.PadmH;
-              f.PadmF = g.PadmF;
-              r.feasible.push_back(f);
-            }
+  ForEachDesign(in, [&](const DesignGenes& d) {
+    gear::GearData g = in.start;
+    g.Ptrans = 0;
+    evaluateDesign(g, chromosomeText(d, mode), objective);
+    if (const std::optional<Limit> limit = FirstFailedLimit(g, objective)) {
+      ++r.excluded[static_cast<int>(*limit)];
+      return;
+    }
+    FrontDesign f = Design(g.mno * g.Z1 * g.mno * g.Z1 * g.b, std::min(g.PadmH, g.PadmF) / g.Csecu,
+                           chromosomeValue(d, mode));
+    f.b = g.b;
+    f.dw1 = g.dw1;
+    f.aw = g.aw;
+    f.PadmH = g.PadmH;
+    f.PadmF = g.PadmF;
+    r.feasible.push_back(f);
+  });
   std::vector<FrontDesign> sorted = r.feasible;
   std::sort(sorted.begin(), sorted.end(), [](const FrontDesign& a, const FrontDesign& b) {
     if (a.volume != b.volume) return a.volume < b.volume;

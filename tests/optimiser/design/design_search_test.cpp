@@ -20,44 +20,34 @@ namespace {
 // Every chromosome of the space rated on its own with the gear run's evaluation, and
 // checked against the limits in their order by the reference's own gear formulas.
 SearchResult PlainEnumeration(const SearchInput& in) {
-  Tables() = in.tables;
-  gear::Materials() = in.materials;
   const int mode = in.start.designMode;
-  const SearchSpace& s = in.space;
   SearchResult r;
-  DesignGenes d;
-  for (d.k = s.k.first; d.k <= s.k.last; ++d.k)
-    for (d.z1 = s.z1.first; d.z1 <= s.z1.last; ++d.z1)
-      for (d.x1 = s.x1.first; d.x1 <= s.x1.last; ++d.x1)
-        for (d.x2 = s.x2.first; d.x2 <= s.x2.last; ++d.x2)
-          for (d.module = s.module.first; d.module <= s.module.last; ++d.module)
-            for (d.material = s.material.first; d.material <= s.material.last; ++d.material) {
-              ++r.examined;
-              gear::GearData g = in.start;
-              const double score = evaluateDesign(g, chromosomeText(d, mode), in.objective);
-              const std::optional<Limit> limit = FirstFailedLimit(g, in.objective);
-              const bool withinGeometry = !limit || *limit == Limit::Pitting ||
-                                          *limit == Limit::Bending || *limit == Limit::Undefined;
-              if (withinGeometry && std::isfinite(g.PadmH) && std::isfinite(g.PadmF))
-                r.bestPower = std::max(r.bestPower, std::min(g.PadmH, g.PadmF) / g.Csecu);
-              if (limit) {
-                ++r.excluded[static_cast<int>(*limit)];
-                continue;
-              }
-              ++r.admissible;
-              RankedDesign ranked;
-              ranked.score = score;
-              ranked.chromosome = chromosomeValue(d, mode);
-              ranked.Z1 = g.Z1;
-              ranked.mno = g.mno;
-              ranked.b = g.b;
-              ranked.dw1 = g.dw1;
-              ranked.PadmH = g.PadmH;
-              ranked.PadmF = g.PadmF;
-              r.best.insert(std::upper_bound(r.best.begin(), r.best.end(), ranked, ranksBefore),
-                            ranked);
-              if (r.best.size() > kRankedCount) r.best.pop_back();
-            }
+  ForEachDesign(in, [&](const DesignGenes& d) {
+    ++r.examined;
+    gear::GearData g = in.start;
+    const double score = evaluateDesign(g, chromosomeText(d, mode), in.objective);
+    const std::optional<Limit> limit = FirstFailedLimit(g, in.objective);
+    const bool withinGeometry = !limit || *limit == Limit::Pitting || *limit == Limit::Bending ||
+                                *limit == Limit::Undefined;
+    if (withinGeometry && std::isfinite(g.PadmH) && std::isfinite(g.PadmF))
+      r.bestPower = std::max(r.bestPower, std::min(g.PadmH, g.PadmF) / g.Csecu);
+    if (limit) {
+      ++r.excluded[static_cast<int>(*limit)];
+      return;
+    }
+    ++r.admissible;
+    RankedDesign ranked;
+    ranked.score = score;
+    ranked.chromosome = chromosomeValue(d, mode);
+    ranked.Z1 = g.Z1;
+    ranked.mno = g.mno;
+    ranked.b = g.b;
+    ranked.dw1 = g.dw1;
+    ranked.PadmH = g.PadmH;
+    ranked.PadmF = g.PadmF;
+    r.best.insert(std::upper_bound(r.best.begin(), r.best.end(), ranked, ranksBefore), ranked);
+    if (r.best.size() > kRankedCount) r.best.pop_back();
+  });
   return r;
 }
 

@@ -87,16 +87,6 @@ class ObjectiveDialogue : public gear::testing::EntryDialogue {
     Keys(KeysOf(answers));
     chooseObjective(g_, 1, objective_);
   }
-  // The most rows holding text on one logged screen.
-  int MostRowsWith(const std::string& text) const {
-    int most = 0;
-    for (const LoggedScreen& screen : LoggedScreens(Log())) {
-      int rows = 0;
-      for (const std::string& row : screen) rows += row.find(text) != std::string::npos;
-      most = std::max(most, rows);
-    }
-    return most;
-  }
   gear::GearData g_;
   ObjectiveSettings objective_;
 };

@@ -19,6 +19,7 @@
 #include "platform/text_file.h"
 #include "support/screen_log.h"
 #include "support/scripted_console.h"
+#include "support/search_conditions.h"
 #include "support/temp_dir.h"
 
 namespace optimiser {
@@ -77,23 +78,12 @@ class Reanalysis : public ScriptedConsole {
     run_.designMode = 1;
   }
 
+  // The search tests' service conditions with case-hardened steel; the material comes from
+  // the chromosome.
   static gear::GearData PowerData() {
-    gear::GearData g;
-    g.bmax = 60;
-    g.d1max = 120;
-    g.Ptrans = 10;
-    g.Csecu = 1.5;
-    g.u = 2.5;
-    g.alpha = 20;
-    g.N1 = 1500;
-    g.H = 20000;
-    g.HBroue = 270;
-    g.Fiab = 0.01;
-    g.Q = 7;
-    g.visc50 = 68;
+    gear::GearData g = ServiceConditions(1);
     g.typeacier = '2';
-    g.typedenture = '1';
-    g.Ka = 1.25;
+    g.indicechlim1 = g.indicechlim2 = 0;
     return g;
   }
 

@@ -39,16 +39,6 @@ class SearchRoad : public gear::testing::EntryDialogue {
     for (const auto& file : std::filesystem::directory_iterator(kData))
       std::filesystem::copy_file(file.path(), file.path().filename());
   }
-  // The most rows holding text on one logged screen.
-  int MostRowsWith(const std::string& text) const {
-    int most = 0;
-    for (const LoggedScreen& screen : LoggedScreens(Log())) {
-      int rows = 0;
-      for (const std::string& row : screen) rows += row.find(text) != std::string::npos;
-      most = std::max(most, rows);
-    }
-    return most;
-  }
   // Runs the road, counting the re-analyses it asks for.
   int Reanalyses() {
     int count = 0;
