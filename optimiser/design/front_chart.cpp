@@ -16,8 +16,7 @@ namespace {
 using platform::FormatTrimmed;
 using platform::GraphicsScreen;
 
-constexpr std::uint8_t kBlack = 0, kBlue = 1, kRed = 4, kGrey = 7;
-constexpr int kGlyph = kChartGlyph;
+constexpr std::uint8_t kBlack = 0, kBlue = 1, kRed = 4;
 // Texts a row of the 25-row text screen apart (480 / 25 pixels), so that a terminal that shows
 // the page in braille gives each its own row.
 constexpr double kTitleRow = 19.2;
@@ -139,22 +138,10 @@ void drawFrontChart(GraphicsScreen& screen, const FrontResult& front, const Sear
   const FrontLayout l = layOutFront(front, ptrans);
   constexpr int left = FrontLayout::kLeft, right = FrontLayout::kRight;
   constexpr int top = FrontLayout::kTop, bottom = FrontLayout::kBottom;
-  for (const FrontTick& t : l.volumeTicks) {
-    const int y = chartPixel(t.at);
-    screen.SetColour(kGrey);
-    screen.Line(left, y, right, y);
-    screen.SetColour(kBlack);
-    screen.Line(left - 4, y, left, y);
-    writeChartText(screen, left - 6 - chartTextWidth(t.label), y - kGlyph / 2, t.label);
-  }
-  for (const FrontTick& t : l.capacityTicks) {
-    const int x = chartPixel(t.at);
-    screen.SetColour(kGrey);
-    screen.Line(x, top, x, bottom);
-    screen.SetColour(kBlack);
-    screen.Line(x, bottom, x, bottom + 4);
-    writeChartText(screen, x - chartTextWidth(t.label) / 2, bottom + 8, t.label);
-  }
+  for (const FrontTick& t : l.volumeTicks)
+    drawRowTick(screen, left, right, chartPixel(t.at), t.label);
+  for (const FrontTick& t : l.capacityTicks)
+    drawColumnTick(screen, top, bottom, chartPixel(t.at), t.label, true);
   screen.SetColour(kBlack);
   drawChartFrame(screen, left, top, right, bottom);
   writeChartText(screen, 8, top - 18, "Vol1 (cm3)");

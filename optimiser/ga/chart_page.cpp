@@ -26,6 +26,26 @@ void paintChartPage(platform::GraphicsScreen& screen) {
     screen.Line(0, y, platform::GraphicsScreen::kWidth - 1, y);
 }
 
+void drawRowTick(platform::GraphicsScreen& screen, int left, int right, int y,
+                 const std::string& label) {
+  screen.SetColour(kChartGrey);
+  screen.Line(left, y, right, y);
+  screen.SetColour(kChartBlack);
+  screen.Line(left - 4, y, left, y);
+  screen.Text(left - 6 - chartTextWidth(label), y - kChartGlyph / 2, label);
+}
+
+void drawColumnTick(platform::GraphicsScreen& screen, int top, int bottom, int x,
+                    const std::string& label, bool grid) {
+  if (grid) {
+    screen.SetColour(kChartGrey);
+    screen.Line(x, top, x, bottom);
+  }
+  screen.SetColour(kChartBlack);
+  screen.Line(x, bottom, x, bottom + 4);
+  screen.Text(x - chartTextWidth(label) / 2, bottom + 8, label);
+}
+
 void drawChartFrame(platform::GraphicsScreen& screen, int left, int top, int right, int bottom) {
   screen.Line(left, top, right, top);
   screen.Line(left, bottom, right, bottom);

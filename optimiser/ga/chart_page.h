@@ -19,6 +19,16 @@ void writeChartText(platform::GraphicsScreen& screen, int x, int y, const std::s
 // The screen cleared to a white page.
 void paintChartPage(platform::GraphicsScreen& screen);
 
+// A numbered tick of the vertical axis at row y: a grey line across the plot area, a black
+// mark left of the axis and the number (ASCII) before it.
+void drawRowTick(platform::GraphicsScreen& screen, int left, int right, int y,
+                 const std::string& label);
+
+// A numbered tick of the horizontal axis at column x: with grid a grey line up the plot area,
+// then a black mark under the axis and the number (ASCII) centred under it.
+void drawColumnTick(platform::GraphicsScreen& screen, int top, int bottom, int x,
+                    const std::string& label, bool grid);
+
 // The four sides of the plot area, in the current colour.
 void drawChartFrame(platform::GraphicsScreen& screen, int left, int top, int right, int bottom);
 

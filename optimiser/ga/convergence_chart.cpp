@@ -42,20 +42,10 @@ void DrawCurve(GraphicsScreen& screen, const ChartLayout& layout, const ChartCur
 void DrawAxes(GraphicsScreen& screen, const ChartLayout& layout) {
   const int left = layout.left, right = ChartLayout::kRight;
   constexpr int top = ChartLayout::kTop, bottom = ChartLayout::kBottom;
-  for (const ChartTick& tick : layout.fitnessTicks) {
-    const int y = chartPixel(tick.at);
-    screen.SetColour(kChartGrey);
-    screen.Line(left, y, right, y);
-    screen.SetColour(kChartBlack);
-    screen.Line(left - 4, y, left, y);
-    screen.Text(left - 6 - chartTextWidth(tick.label), y - kChartGlyph / 2, tick.label);
-  }
-  for (const ChartTick& tick : layout.generationTicks) {
-    const int x = chartPixel(tick.at);
-    screen.SetColour(kChartBlack);
-    screen.Line(x, bottom, x, bottom + 4);
-    screen.Text(x - chartTextWidth(tick.label) / 2, bottom + 8, tick.label);
-  }
+  for (const ChartTick& tick : layout.fitnessTicks)
+    drawRowTick(screen, left, right, chartPixel(tick.at), tick.label);
+  for (const ChartTick& tick : layout.generationTicks)
+    drawColumnTick(screen, top, bottom, chartPixel(tick.at), tick.label, false);
   screen.SetColour(kChartBlack);
   drawChartFrame(screen, left, top, right, bottom);
   writeChartText(screen, left - 6 - chartTextWidth(kFitnessName) / 2, top - 18, kFitnessName);
