@@ -29,12 +29,11 @@ const char* limitText(Limit limit) {
   return kTexts[static_cast<int>(limit)];
 }
 
-// Shifts whose sum leaves no working pressure angle give no geometry to rate; they are
-// checked first so that such a design is refused whatever its other inputs.
+// The geometry's check refuses, among the rest, shifts whose sum leaves no working pressure
+// angle: such a design has no geometry to rate.
 bool isRatable(const gear::GearData& g) {
   constexpr gear::CalcVariant kOptimiser = gear::CalcVariant::Optimiser;
-  return gear::ShiftSumError(g, kOptimiser).empty() &&
-         gear::CheckGeometryInput(g, kOptimiser).empty() &&
+  return gear::CheckGeometryInput(g, kOptimiser).empty() &&
          gear::RatingInputError(g, kOptimiser).empty();
 }
 

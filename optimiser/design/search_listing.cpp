@@ -194,8 +194,7 @@ std::string optimumText(const SearchResult& r, const SearchInput& in, double sec
   head.push_back("Conceptions examinées : " + groupedCount(r.examined) + " sur " +
                  groupedCount(designCount(in.space)) +
                  ", admissibles : " + groupedCount(r.admissible));
-  std::string excluded = "Exclues, par la première limite manquée :";
-  head.push_back(excluded);
+  head.push_back("Exclues, par la première limite manquée :");
   for (int i = 0; i < kLimitCount; ++i)
     head.push_back("  " + std::string(limitText(static_cast<Limit>(i))) + " : " +
                    groupedCount(r.excluded[i]));
