@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "gear/calc/field_rules.h"
+#include "gear/calc/gear_tables.h"
 #include "gear/calc/pui_file.h"
 #include "platform/number_reader.h"
 
@@ -119,14 +120,15 @@ void InputOverrides::ApplyTo(GearData& g) const {
   }
 }
 
-ChoiceAnswers InputOverrides::Choices() const {
-  ChoiceAnswers answers;
-  auto digit = [](double v) { return static_cast<char>('0' + static_cast<int>(v)); };
-  if (const auto v = Value("typeacier")) answers.typeacier = digit(*v);
-  if (const auto v = Value("typedenture")) answers.typedenture = digit(*v);
-  if (const auto v = Value("menante")) answers.menante = static_cast<int>(*v);
-  if (const auto v = Value("menee")) answers.menee = static_cast<int>(*v);
-  return answers;
+void InputOverrides::ApplyAnswers(GearData& g) const {
+  // The dialogue asks visc40 only when visc50 is 0, and keeps 0 for it otherwise.
+  if (g.visc50 != 0) g.visc40 = 0;
+  const auto answer = [this](std::string_view name) {
+    return static_cast<int>(Value(name).value_or(1));
+  };
+  g.typeacier = static_cast<char>('0' + answer("typeacier"));
+  g.typedenture = static_cast<char>('0' + answer("typedenture"));
+  g.Ka = ApplicationFactor(answer("menante"), answer("menee"));
 }
 
 }  // namespace gear

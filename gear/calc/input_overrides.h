@@ -13,16 +13,6 @@
 
 namespace gear {
 
-// The answers the dialogues ask and no file keeps, with the defaults of a run from the
-// command line: the first choice of each question (through-hardened steel, teeth without
-// adjustment, uniform driving and driven machines).
-struct ChoiceAnswers {
-  char typeacier = '1';
-  char typedenture = '1';
-  int menante = 1;
-  int menee = 1;
-};
-
 // The record's names the data files and dialogues of each road use.
 extern const std::vector<std::string_view> kGeometryNames;   // geo.don
 extern const std::vector<std::string_view> kPowerNames;      // pui.don and its dialogue
@@ -40,11 +30,14 @@ class InputOverrides {
   std::optional<double> Value(std::string_view name) const;
 
   // Writes the values given for the record's fields into g (Q through QualityGrade); the
-  // choices and the typed endurance limits are left to Choices and GivenLimits.
+  // choices and the typed endurance limits are left to ApplyAnswers and GivenLimits.
   void ApplyTo(GearData& g) const;
 
-  // The choices given, the defaults for the others.
-  ChoiceAnswers Choices() const;
+  // What the power dialogue sets beside the data files: visc40 only counts when visc50 is 0,
+  // and the answers no file keeps are those given, or else the first choice of each question
+  // (through-hardened steel, teeth without adjustment, uniform driving and driven machines),
+  // the machines giving the application factor Ka.
+  void ApplyAnswers(GearData& g) const;
 
  private:
   std::vector<std::pair<std::string, double>> values_;

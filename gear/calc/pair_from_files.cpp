@@ -60,14 +60,9 @@ std::optional<std::string> AnalysePairFromFiles(GearData& g, CalcVariant program
     GeometryCalculation(g, program);
     return std::nullopt;
   }
-  // The dialogue asks visc40 only when visc50 is 0, and keeps 0 for it otherwise.
-  if (g.visc50 != 0) g.visc40 = 0;
   if (auto error = ApplyMaterial(g, kPinionMaterial, "1", overrides)) return error;
   if (auto error = ApplyMaterial(g, kWheelMaterial, "2", overrides)) return error;
-  const ChoiceAnswers choices = overrides.Choices();
-  g.typeacier = choices.typeacier;
-  g.typedenture = choices.typedenture;
-  g.Ka = ApplicationFactor(choices.menante, choices.menee);
+  overrides.ApplyAnswers(g);
   if (auto error = RatingPassError(g, program)) return error;
   RateDesign(g, program);
   return std::nullopt;

@@ -19,12 +19,7 @@ std::optional<std::string> loadRunInputs(gear::GearData& g, int designMode,
   if (designMode == 3)
     for (double index : {g.indicechlim1, g.indicechlim2})
       if (!gear::kTableRow.accepts(index)) return std::string(gear::kTableRow.message);
-  // The dialogue asks visc40 only when visc50 is 0, and keeps 0 for it otherwise.
-  if (g.visc50 != 0) g.visc40 = 0;
-  const gear::ChoiceAnswers choices = overrides.Choices();
-  g.typeacier = choices.typeacier;
-  g.typedenture = choices.typedenture;
-  g.Ka = gear::ApplicationFactor(choices.menante, choices.menee);
+  overrides.ApplyAnswers(g);
   return std::nullopt;
 }
 
