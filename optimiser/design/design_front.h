@@ -67,10 +67,6 @@ FrontResult searchFront(const SearchInput& input, int threads);
 // already holds it), the smallest design that carries it; none when no point does.
 const FrontDesign* smallestCarrying(const FrontResult& front, double power);
 
-// The material as optimum.txt gives it: the row of mat_opt.don (modes 1 and 2) or the two
-// rows typed for pinion and wheel, "23/16" (mode 3).
-std::string frontMaterial(const FrontDesign& d, int designMode);
-
 // File names of the front road.
 inline constexpr const char* kFrontCsv = "front.csv";
 inline constexpr const char* kFrontText = "front.txt";

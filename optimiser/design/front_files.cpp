@@ -26,11 +26,6 @@ void WriteFile(const std::filesystem::path& path, const std::string& text) {
 
 }  // namespace
 
-std::string frontMaterial(const FrontDesign& d, int designMode) {
-  if (designMode == 3) return Exact(d.indicechlim1) + "/" + Exact(d.indicechlim2);
-  return std::to_string(d.genes.material);
-}
-
 void writeFrontCsv(std::ostream& out, const FrontResult& front, const SearchInput& input) {
   out << "rang,P (kW),Vol1 (mm3),aw (mm),Z1,Z2,x1,x2,mno (mm),mat,K,b (mm),dw1 (mm),"
          "PadmH (kW),PadmF (kW)\r\n";
@@ -40,7 +35,7 @@ void writeFrontCsv(std::ostream& out, const FrontResult& front, const SearchInpu
     out << i + 1;
     for (double v : {d.capacity, d.volume, d.aw, d.Z1, d.Z2, d.x1, d.x2, d.mno})
       out << ',' << Exact(v);
-    out << ',' << frontMaterial(d, mode);
+    out << ',' << materialText(d.indicechlim1, d.indicechlim2, d.genes.material, mode);
     for (double v : {d.K, d.b, d.dw1, d.PadmH, d.PadmF}) out << ',' << Exact(v);
     out << "\r\n";
   }

@@ -30,7 +30,8 @@ std::string frontLine(int rank, const FrontDesign& d, int designMode, bool carri
   line += FormatFixed(d.capacity, 7, 1) + FormatFixed(d.volume / 1000, 7, 1) +
           FormatFixed(d.aw, 6, 1) + FormatFixed(d.Z1, 3, 0) + FormatFixed(d.Z2, 4, 0) +
           FormatFixed(d.x1, 5, 2) + FormatFixed(d.x2, 6, 2) + FormatFixed(d.mno, 5, 2);
-  const std::string material = frontMaterial(d, designMode);
+  const std::string material =
+      materialText(d.indicechlim1, d.indicechlim2, d.genes.material, designMode);
   line += std::string(material.size() < 6 ? 6 - material.size() : 1, ' ') + material;
   line += FormatFixed(d.K, 3, 0) + FormatFixed(d.b, 6, 1) + FormatFixed(d.dw1, 6, 1) +
           Power(d.PadmH) + Power(d.PadmF);

@@ -24,6 +24,12 @@ std::string groupedCount(std::uint64_t n) {
   return grouped;
 }
 
+std::string materialText(double indicechlim1, double indicechlim2, int row, int designMode) {
+  if (designMode == 3)
+    return FormatFixed(indicechlim1, 1, 0) + "/" + FormatFixed(indicechlim2, 1, 0);
+  return std::to_string(row);
+}
+
 const char* steelName(char typeacier) {
   switch (typeacier) {
     case '1':
@@ -217,23 +223,22 @@ std::string optimumText(const SearchResult& r, const SearchInput& in, double sec
                                  {"Vol1", "mm³", {}}, {"note", "", {}},    {"chromosome", "", {}}};
   for (std::size_t i = 0; i < r.best.size(); ++i) {
     const RankedDesign& d = r.best[i];
-    const std::string values[] = {std::to_string(i + 1),
-                                  Plain(d.Z1, 0),
-                                  Plain(d.Z2, 0),
-                                  Plain(d.x1, 2),
-                                  Plain(d.x2, 2),
-                                  Plain(d.mno, 2),
-                                  mode == 3
-                                      ? Plain(d.indicechlim1, 0) + "/" + Plain(d.indicechlim2, 0)
-                                      : std::to_string(d.genes.material),
-                                  Plain(d.K, 0),
-                                  Plain(d.b, 2),
-                                  Plain(d.dw1, 3),
-                                  Plain(d.PadmH, 3),
-                                  Plain(d.PadmF, 3),
-                                  Plain(pinionVolume(d), 0),
-                                  Plain(d.score, multi ? 2 : 6),
-                                  chromosomeText(d.genes, mode)};
+    const std::string values[] = {
+        std::to_string(i + 1),
+        Plain(d.Z1, 0),
+        Plain(d.Z2, 0),
+        Plain(d.x1, 2),
+        Plain(d.x2, 2),
+        Plain(d.mno, 2),
+        materialText(d.indicechlim1, d.indicechlim2, d.genes.material, mode),
+        Plain(d.K, 0),
+        Plain(d.b, 2),
+        Plain(d.dw1, 3),
+        Plain(d.PadmH, 3),
+        Plain(d.PadmF, 3),
+        Plain(pinionVolume(d), 0),
+        Plain(d.score, multi ? 2 : 6),
+        chromosomeText(d.genes, mode)};
     for (std::size_t c = 0; c < columns.size(); ++c) columns[c].values.push_back(values[c]);
   }
   // Widths counted in characters, not bytes: the units hold µ and ³.

@@ -14,6 +14,11 @@ namespace optimiser {
 // A count with a blank between groups of three digits: 1 073 741 824.
 std::string groupedCount(std::uint64_t n);
 
+// The material column of the files: the row of mat_opt.don, or in the material-choice mode the
+// pinion's and the wheel's rows of the material table as the search reads them (an index
+// rounded, halves away from zero): "5", "23/16".
+std::string materialText(double indicechlim1, double indicechlim2, int row, int designMode);
+
 // The kind of steel of a typeacier answer, in words (UTF-8); nothing for another answer.
 const char* steelName(char typeacier);
 

@@ -18,12 +18,10 @@ int Shown(const SearchResult& r, int ranks) {
   return std::min(ranks, static_cast<int>(r.best.size()));
 }
 
-// The material: the row of mat_opt.don, or pinion/wheel rows in the material-choice mode.
-std::string MaterialText(const RankedDesign& d, int designMode) {
-  if (designMode == 3)
-    return std::to_string(static_cast<int>(d.indicechlim1)) + "/" +
-           std::to_string(static_cast<int>(d.indicechlim2));
-  return std::to_string(d.genes.material);
+// The material column of a ranked design or a point of the front.
+template <class Design>
+std::string MaterialText(const Design& d, int designMode) {
+  return materialText(d.indicechlim1, d.indicechlim2, d.genes.material, designMode);
 }
 
 // The columns a ranked design and a point of the front share, at full precision.
@@ -113,7 +111,7 @@ std::string frontJson(const FrontResult& front, const SearchInput& input) {
     const FrontDesign& d = front.points[i];
     nlohmann::ordered_json point = {
         {"rang", i + 1}, {"P", d.capacity}, {"Vol1", d.volume}, {"aw", d.aw}};
-    AddDesign(point, d, frontMaterial(d, input.start.designMode));
+    AddDesign(point, d, MaterialText(d, input.start.designMode));
     points.push_back(point);
   }
   json["points"] = points;

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "optimiser/design/design_front.h"
+#include "optimiser/design/front_listing.h"
+#include "optimiser/design/search_writers.h"
 #include "platform/cp437.h"
 
 namespace optimiser {
@@ -155,6 +158,42 @@ TEST(SearchListing, OptimumFileStatus) {
   r.stopped = false;
   EXPECT_NE(optimumText(r, in, 1, "d").find("Statut : complète, aucune conception admissible"),
             std::string::npos);
+}
+
+// In the material-choice mode an index is read as the table row it rounds to, halves away
+// from zero: 7.6 is row 8 and 4.5 row 5. Every file and list names the rows read.
+TEST(SearchListing, MaterialRowsAreThoseTheSearchReads) {
+  SearchInput in;
+  in.start.designMode = 3;
+  in.start.indicechlim1 = 7.6;
+  in.start.indicechlim2 = 4.5;
+  in.space = {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}};
+  RankedDesign ranked;
+  ranked.indicechlim1 = 7.6;
+  ranked.indicechlim2 = 4.5;
+  SearchResult r;
+  r.examined = r.admissible = 1;
+  r.best = {ranked};
+  FrontDesign point;
+  point.indicechlim1 = 7.6;
+  point.indicechlim2 = 4.5;
+  point.capacity = 1;
+  point.volume = 1000;
+  FrontResult front;
+  front.points = {point};
+
+  const auto has = [](const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+  };
+  EXPECT_TRUE(has(optimumText(r, in, 1, "d"), " 8/5 "));
+  EXPECT_TRUE(has(rankedDesignsCsv(r, 1, 3), ",8/5,"));
+  EXPECT_TRUE(has(rankedDesignsJson(r, 1, 3), "\"mat\": \"8/5\""));
+  EXPECT_TRUE(has(rankedLine(1, ranked, 3, 'o'), " 8/ 5 "));
+  std::ostringstream csv;
+  writeFrontCsv(csv, front, in);
+  EXPECT_TRUE(has(csv.str(), ",8/5,"));
+  EXPECT_TRUE(has(frontJson(front, in), "\"mat\": \"8/5\""));
+  EXPECT_TRUE(has(frontLine(1, point, 3, false), " 8/5 "));
 }
 
 }  // namespace
