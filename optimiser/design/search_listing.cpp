@@ -77,28 +77,28 @@ std::string rankedLine(int rank, const RankedDesign& d, int designMode, char sco
          FormatFixed(d.PadmH, 5, 1) + " " + FormatFixed(d.PadmF, 5, 1) + Score(d.score, scoreKind);
 }
 
-std::optional<Limit> mostExcludingLimit(const SearchResult& r) {
+std::optional<Limit> mostExcludingLimit(std::uint64_t examined, const LimitCounts& excluded) {
   // Each limit is judged on the designs that reach it, those that pass every limit checked
   // before it: a limit checked late sees few designs, and may still exclude all of them.
-  std::uint64_t reaching = r.examined;
+  std::uint64_t reaching = examined;
   std::optional<Limit> most;
   double mostShare = 0;
   for (int i = 0; i < kLimitCount; ++i) {
-    if (reaching > 0 && r.excluded[i] > 0) {
-      const double share = static_cast<double>(r.excluded[i]) / static_cast<double>(reaching);
+    if (reaching > 0 && excluded[i] > 0) {
+      const double share = static_cast<double>(excluded[i]) / static_cast<double>(reaching);
       if (share > mostShare) {
         mostShare = share;
         most = static_cast<Limit>(i);
       }
     }
-    reaching -= std::min(reaching, r.excluded[i]);
+    reaching -= std::min(reaching, excluded[i]);
   }
   return most;
 }
 
-std::uint64_t designsReaching(const SearchResult& r, Limit limit) {
-  std::uint64_t reaching = r.examined;
-  for (int i = 0; i < static_cast<int>(limit); ++i) reaching -= std::min(reaching, r.excluded[i]);
+std::uint64_t designsReaching(std::uint64_t examined, const LimitCounts& excluded, Limit limit) {
+  std::uint64_t reaching = examined;
+  for (int i = 0; i < static_cast<int>(limit); ++i) reaching -= std::min(reaching, excluded[i]);
   return reaching;
 }
 
@@ -125,12 +125,13 @@ std::vector<std::string> searchSummary(const SearchResult& r, double seconds, do
       lines.push_back(
           platform::Cp437FromUtf8("Aucune conception ne tient dans les limites géométriques."));
     }
-    if (const std::optional<Limit> limit = mostExcludingLimit(r)) {
+    if (const std::optional<Limit> limit = mostExcludingLimit(r.examined, r.excluded)) {
       lines.push_back(
           platform::Cp437FromUtf8("Limite la plus exclusive : " + std::string(limitText(*limit))));
       lines.push_back(platform::Cp437FromUtf8(
           "  " + groupedCount(r.excluded[static_cast<int>(*limit)]) + " des " +
-          groupedCount(designsReaching(r, *limit)) + " conceptions qui l'atteignent"));
+          groupedCount(designsReaching(r.examined, r.excluded, *limit)) +
+          " conceptions qui l'atteignent"));
     }
   }
   return lines;

@@ -29,12 +29,13 @@ std::string rankedHeader();
 // (modes 1 and 2) or the two rows typed for pinion and wheel (mode 3).
 std::string rankedLine(int rank, const RankedDesign& d, int designMode, char scoreKind);
 
-// The limit that excluded the largest share of the designs that reach it (that pass every
-// limit checked before it); nothing when no design was excluded.
-std::optional<Limit> mostExcludingLimit(const SearchResult& result);
+// Of the examined designs, excluded by each limit first: the limit that excluded the largest
+// share of the designs that reach it (that pass every limit checked before it); nothing when
+// no design was excluded.
+std::optional<Limit> mostExcludingLimit(std::uint64_t examined, const LimitCounts& excluded);
 
 // The designs that pass every limit checked before this one.
-std::uint64_t designsReaching(const SearchResult& result, Limit limit);
+std::uint64_t designsReaching(std::uint64_t examined, const LimitCounts& excluded, Limit limit);
 
 // The lines above the list (code page 437): what was examined, in how long, how many
 // designs are admissible, whether Escape stopped the search, and, when none is admissible,

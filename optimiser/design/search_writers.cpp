@@ -124,10 +124,11 @@ std::string emptyFrontText(const FrontResult& front, const SearchInput& input) {
   std::string text;
   for (const std::string& line : frontSummary(front, input))
     text += platform::Utf8FromCp437(line) + "\n";
-  const auto most = std::max_element(front.excluded.begin(), front.excluded.end());
+  // Every design was excluded by a limit: one of them names the largest share.
+  const Limit most = mostExcludingLimit(front.examined, front.excluded).value_or(Limit::FaceWidth);
   text += "Aucune conception dans les limites. Limite la plus exclusive : " +
-          std::string(limitText(static_cast<Limit>(most - front.excluded.begin()))) + " : " +
-          groupedCount(*most) + " conceptions\n";
+          std::string(limitText(most)) + " : " +
+          groupedCount(front.excluded[static_cast<int>(most)]) + " conceptions\n";
   return text;
 }
 

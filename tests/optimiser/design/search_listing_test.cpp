@@ -44,10 +44,7 @@ TEST(SearchListing, MostExcludingLimitByShareOfTheDesignsReachingIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
-    SearchResult r;
-    r.examined = 1000;
-    r.excluded = c.excluded;
-    const std::optional<Limit> found = mostExcludingLimit(r);
+    const std::optional<Limit> found = mostExcludingLimit(1000, c.excluded);
     ASSERT_EQ(found.has_value(), c.expected.has_value());
     if (found) {
       EXPECT_EQ(static_cast<int>(*found), static_cast<int>(*c.expected));
@@ -158,6 +155,19 @@ TEST(SearchListing, OptimumFileStatus) {
   r.stopped = false;
   EXPECT_NE(optimumText(r, in, 1, "d").find("Statut : complète, aucune conception admissible"),
             std::string::npos);
+}
+
+// A front without a point names its limit by the same rule as the ranked search: of 100
+// designs, 60 too wide (60 %) and the 40 left too large (100 %), the diameter.
+TEST(SearchListing, EmptyFrontNamesTheLimitByItsShare) {
+  FrontResult front;
+  front.examined = 100;
+  front.excluded = Counts({{Limit::FaceWidth, 60}, {Limit::Diameter, 40}});
+  const std::string text = emptyFrontText(front, SearchInput{});
+  EXPECT_NE(text.find("Aucune conception dans les limites. Limite la plus exclusive : "
+                      "diamètre dw1 > d1max : 40 conceptions\n"),
+            std::string::npos)
+      << text;
 }
 
 // In the material-choice mode an index is read as the table row it rounds to, halves away
