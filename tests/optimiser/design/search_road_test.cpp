@@ -1,6 +1,6 @@
 // The exact search as the user meets it, through the scripted console: Escape during the
 // search, and the rank prompt's refusals.
-#include "optimiser/design/search_road.h"
+#include "optimiser/kovaren/search_road.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The convergence plot: its picture drawn from the statistics tables, and the plot-only road
 // from the run files to the listing, with its refusals of files that no run left.
-#include "optimiser/ga/convergence_plot.h"
+#include "optimiser/kovaren/convergence_plot.h"
 
 #include <png.h>
 

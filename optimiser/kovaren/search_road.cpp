@@ -1,5 +1,5 @@
 // The exact design search as the user meets it.
-#include "optimiser/design/search_road.h"
+#include "optimiser/kovaren/search_road.h"
 
 #include <algorithm>
 #include <chrono>
@@ -11,11 +11,11 @@
 #include "gear/calc/gear_tables.h"
 #include "optimiser/design/design_decoding.h"
 #include "optimiser/design/design_search.h"
-#include "optimiser/design/front_road.h"
 #include "optimiser/design/objective_dialogue.h"
 #include "optimiser/design/optimiser_tables.h"
 #include "optimiser/design/search_listing.h"
-#include "optimiser/design/search_progress.h"
+#include "optimiser/kovaren/front_road.h"
+#include "optimiser/kovaren/search_progress.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/number_format.h"

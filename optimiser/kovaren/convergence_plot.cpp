@@ -1,5 +1,5 @@
 // Drawing and listing the convergence of the last run.
-#include "optimiser/ga/convergence_plot.h"
+#include "optimiser/kovaren/convergence_plot.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // kovaren's command line: options, the search and the run from the files, and their output.
-#include "optimiser/design/optimiser_commands.h"
+#include "optimiser/kovaren/optimiser_commands.h"
 
 #include <unistd.h>
 

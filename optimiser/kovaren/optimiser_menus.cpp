@@ -1,5 +1,5 @@
 // Menus of kovaren: which road each item starts and in which window.
-#include "optimiser/design/optimiser_menus.h"
+#include "optimiser/kovaren/optimiser_menus.h"
 
 #include <cstdint>
 
@@ -10,10 +10,10 @@
 #include "optimiser/design/design_decoding.h"
 #include "optimiser/design/design_objective.h"
 #include "optimiser/design/run_name.h"
-#include "optimiser/design/search_road.h"
-#include "optimiser/ga/convergence_plot.h"
 #include "optimiser/ga/optimisation_run.h"
 #include "optimiser/ga/optimiser_state.h"
+#include "optimiser/kovaren/convergence_plot.h"
+#include "optimiser/kovaren/search_road.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "toolkit/bar_menu.h"

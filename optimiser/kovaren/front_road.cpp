@@ -1,5 +1,5 @@
 // The road of the size-capacity front.
-#include "optimiser/design/front_road.h"
+#include "optimiser/kovaren/front_road.h"
 
 #include <algorithm>
 #include <optional>
@@ -11,8 +11,8 @@
 #include "optimiser/design/front_listing.h"
 #include "optimiser/design/objective_dialogue.h"
 #include "optimiser/design/optimiser_tables.h"
-#include "optimiser/design/search_progress.h"
-#include "optimiser/design/search_road.h"
+#include "optimiser/kovaren/search_progress.h"
+#include "optimiser/kovaren/search_road.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/file_error.h"

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "optimiser/design/optimiser_commands.h"
-#include "optimiser/design/optimiser_menus.h"
+#include "optimiser/kovaren/optimiser_commands.h"
+#include "optimiser/kovaren/optimiser_menus.h"
 #include "toolkit/program_shell.h"
 
 int main(int argc, char** argv) {

@@ -1,5 +1,5 @@
 // The progress line of a search.
-#include "optimiser/design/search_progress.h"
+#include "optimiser/kovaren/search_progress.h"
 
 #include <cmath>
 
