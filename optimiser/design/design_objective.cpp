@@ -3,10 +3,9 @@
 
 #include "gear/calc/gear_data.h"
 #include "gear/calc/gear_tables.h"
-#include "optimiser/design/best_listing.h"
+#include "optimiser/design/best_file.h"
 #include "optimiser/design/design_decoding.h"
 #include "optimiser/design/design_evaluation.h"
-#include "optimiser/design/objective_dialogue.h"
 #include "optimiser/design/optimiser_tables.h"
 #include "optimiser/ga/population.h"
 
@@ -18,10 +17,6 @@ void DesignObjective::loadTables() {
   gear::LoadMachineTable();
 }
 
-void DesignObjective::chooseObjective(int designMode) {
-  optimiser::chooseObjective(gear::Gear(), designMode, settings_);
-}
-
 void DesignObjective::writeChromosomeFile(int, const Individual& individual, int lchrom) {
   bits_ = chromosomeFileText(individual, lchrom);
 }
@@ -31,10 +26,10 @@ double DesignObjective::score(int designMode) {
   return evaluateDesign(gear::Gear(), bits_, settings_);
 }
 
-void DesignObjective::recordBest(int designMode) {
+std::vector<std::string> DesignObjective::recordBest(int designMode) {
   optimiser::writeChromosomeFile(designMode, bits_);
   gear::Gear().designMode = static_cast<std::uint8_t>(designMode);
-  optimiser::recordBest(gear::Gear());
+  return optimiser::recordBest(gear::Gear());
 }
 
 }  // namespace optimiser

@@ -3,7 +3,7 @@
 
 #include "gear/calc/field_rules.h"
 #include "gear/calc/gear_tables.h"
-#include "optimiser/design/objective_dialogue.h"
+#include "optimiser/design/power_files.h"
 
 namespace optimiser {
 

@@ -2,6 +2,9 @@
 // never includes the gear code itself. The optimiser program implements them on the rating chain.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "optimiser/ga/population.h"
 
 namespace optimiser {
@@ -15,10 +18,6 @@ class GearObjective {
   // platform::FileError.
   virtual void loadTables() = 0;
 
-  // Once per gear run, after the parameter dialogue, in the run window: the form of the
-  // objective, its weights and the power data of designMode (1, 2 or 3), saved to their files.
-  virtual void chooseObjective(int designMode) = 0;
-
   // Before every evaluation, and before recordBest: bits 1..lchrom of the individual into the
   // chromosome file of designMode (chromosomeFileText gives the content).
   virtual void writeChromosomeFile(int designMode, const Individual& individual, int lchrom) = 0;
@@ -28,9 +27,9 @@ class GearObjective {
   virtual double score(int designMode) = 0;
 
   // After each generation's report, when the chromosome file of designMode holds the
-  // generation's best individual: decode it, show it in the run window, append it to
-  // meilleur.ind.
-  virtual void recordBest(int designMode) = 0;
+  // generation's best individual: decode it and append it to meilleur.ind; returns the lines
+  // that the run's report shows for it.
+  virtual std::vector<std::string> recordBest(int designMode) = 0;
 };
 
 }  // namespace optimiser

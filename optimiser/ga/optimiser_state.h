@@ -57,9 +57,11 @@ struct OptimiserState {
   RandomGenerator random;
   RunStatistics statistics;
 
-  // Set once by the shell. A gear run needs gearObjective; the plot-only request calls
-  // plotConvergence when it is set.
+  // Set once by the shell. A gear run needs gearObjective and asks its objective through
+  // chooseObjective (after the parameters); the plot-only request calls plotConvergence when
+  // it is set.
   GearObjective* gearObjective = nullptr;
+  std::function<void(int designMode)> chooseObjective;
   std::function<void(OptimiserState&)> plotConvergence;
 };
 

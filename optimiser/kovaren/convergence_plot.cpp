@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "optimiser/ga/parameter_dialogue.h"
 #include "optimiser/ga/run_statistics.h"
+#include "optimiser/kovaren/parameter_dialogue.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/file_error.h"

@@ -6,13 +6,14 @@
 #include "gear/calc/gear_data.h"
 #include "gear/ui/analysis_roads.h"
 #include "gear/ui/rating_chain.h"
-#include "optimiser/design/best_listing.h"
 #include "optimiser/design/design_decoding.h"
 #include "optimiser/design/design_objective.h"
 #include "optimiser/design/run_name.h"
-#include "optimiser/ga/optimisation_run.h"
 #include "optimiser/ga/optimiser_state.h"
+#include "optimiser/kovaren/best_listing.h"
 #include "optimiser/kovaren/convergence_plot.h"
+#include "optimiser/kovaren/objective_dialogue.h"
+#include "optimiser/kovaren/optimisation_run.h"
 #include "optimiser/kovaren/search_road.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
@@ -75,6 +76,9 @@ OptimiserState& State() {
   static OptimiserState state = [] {
     OptimiserState s;
     s.gearObjective = &Objective();
+    s.chooseObjective = [](int designMode) {
+      chooseObjective(gear::Gear(), designMode, Objective().settings());
+    };
     s.plotConvergence = [](OptimiserState& run) {
       plotConvergence(run, lastRunName(run, Objective().settings().scoreKind));
     };

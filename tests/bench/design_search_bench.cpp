@@ -15,8 +15,8 @@
 #include "optimiser/design/design_evaluation.h"
 #include "optimiser/design/design_front.h"
 #include "optimiser/design/design_search.h"
-#include "optimiser/design/objective_dialogue.h"
 #include "optimiser/design/optimiser_tables.h"
+#include "optimiser/design/power_files.h"
 #include "support/design_limits_reference.h"
 #include "support/temp_dir.h"
 

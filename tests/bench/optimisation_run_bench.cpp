@@ -12,7 +12,8 @@
 
 #include "gear/calc/gear_data.h"
 #include "optimiser/design/design_objective.h"
-#include "optimiser/ga/optimisation_run.h"
+#include "optimiser/kovaren/objective_dialogue.h"
+#include "optimiser/kovaren/optimisation_run.h"
 #include "platform/console.h"
 #include "platform/scripted_backend.h"
 #include "support/temp_dir.h"
@@ -71,6 +72,9 @@ void BM_GearRun(benchmark::State& state) {
     optimiser::DesignObjective objective;
     optimiser::OptimiserState run;
     run.gearObjective = &objective;
+    run.chooseObjective = [&](int mode) {
+      optimiser::chooseObjective(gear::Gear(), mode, objective.settings());
+    };
     run.designMode = 1;
     optimiser::runOptimisation(run, optimiser::RunRequest::GearRun);
     if (run.gen != 70) state.SkipWithError("the run did not reach its end");

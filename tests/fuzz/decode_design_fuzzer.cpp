@@ -8,8 +8,8 @@
 #include "gear/calc/gear_tables.h"
 #include "optimiser/design/design_decoding.h"
 #include "optimiser/design/design_evaluation.h"
-#include "optimiser/design/objective_dialogue.h"
 #include "optimiser/design/optimiser_tables.h"
+#include "optimiser/design/power_files.h"
 
 namespace {
 

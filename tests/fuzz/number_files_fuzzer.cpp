@@ -9,8 +9,8 @@
 #include "gear/calc/geo_file.h"
 #include "gear/calc/pui_file.h"
 #include "optimiser/design/design_score.h"
-#include "optimiser/design/objective_dialogue.h"
 #include "optimiser/design/optimiser_tables.h"
+#include "optimiser/design/power_files.h"
 #include "platform/file_error.h"
 #include "platform/number_reader.h"
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "fuzz_support.h"
-#include "optimiser/ga/parameter_dialogue.h"
 #include "optimiser/ga/real48.h"
 #include "optimiser/ga/run_statistics.h"
 #include "optimiser/kovaren/convergence_plot.h"
+#include "optimiser/kovaren/parameter_dialogue.h"
 #include "platform/file_error.h"
 #include "platform/graphics_screen.h"
 

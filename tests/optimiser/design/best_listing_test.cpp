@@ -1,6 +1,6 @@
 // meilleur.ind: recorded lines, the numbered listing with its pauses and choice, the
 // re-analysis loop and the printed listing.
-#include "optimiser/design/best_listing.h"
+#include "optimiser/kovaren/best_listing.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "optimiser/design/best_file.h"
 #include "optimiser/design/design_decoding.h"
 #include "optimiser/design/optimiser_tables.h"
 #include "platform/file_error.h"
@@ -81,7 +82,7 @@ TEST(BestLine, ColumnsOfEachMode) {
             " 1.2000000000E+01\r\n");
 }
 
-TEST_F(BestListing, RecordDecodesTheChromosomeFileShowsAndAppends) {
+TEST_F(BestListing, RecordDecodesTheChromosomeFileAppendsAndGivesItsLines) {
   for (int i = 0; i < kModuleCount; ++i) Tables().modules[i] = i + 1;
   Tables().materials[3] = {1, 2, 150, 4};
   gear::GearData g;
@@ -91,12 +92,12 @@ TEST_F(BestListing, RecordDecodesTheChromosomeFileShowsAndAppends) {
   writeChromosomeFile(2,
                       "0011010100010100010101"
                       "1");
-  recordBest(g);
+  EXPECT_EQ(recordBest(g),
+            (std::vector<std::string>{"", "                Meilleur Individu           ",
+                                      "Z1 30.00 x1 0.20 mno 6.00 mat 150.00 k 10.00"}));
   EXPECT_EQ(FileText("meilleur.ind"),
             " 3.0000000000E+01  2.0000000000E-01  6.0000000000E+00  1.5000000000E+02 "
             " 1.0000000000E+01\r\n");
-  EXPECT_EQ(WindowRow(5), "                Meilleur Individu");
-  EXPECT_EQ(WindowRow(6), "Z1 30.00 x1 0.20 mno 6.00 mat 150.00 k 10.00");
 }
 
 // The window holds 20 rows: 18 lines, then the empty line and the prompt of the wait.

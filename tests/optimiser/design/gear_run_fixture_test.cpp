@@ -10,8 +10,9 @@
 
 #include "gear/calc/gear_data.h"
 #include "optimiser/design/design_objective.h"
-#include "optimiser/ga/optimisation_run.h"
 #include "optimiser/ga/optimiser_state.h"
+#include "optimiser/kovaren/objective_dialogue.h"
+#include "optimiser/kovaren/optimisation_run.h"
 #include "support/scripted_console.h"
 #include "support/temp_dir.h"
 #include "toolkit/program_identity.h"
@@ -47,6 +48,9 @@ TEST_F(GearRunFixture, ModeOneRunWritesTheFilesOfTheReferenceRun) {
   optimiser::DesignObjective objective;
   optimiser::OptimiserState state;
   state.gearObjective = &objective;
+  state.chooseObjective = [&](int mode) {
+    optimiser::chooseObjective(gear::Gear(), mode, objective.settings());
+  };
   state.designMode = 1;
   Keys(kAnswers);
   optimiser::runOptimisation(state, optimiser::RunRequest::GearRun);

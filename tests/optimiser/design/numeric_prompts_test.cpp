@@ -7,8 +7,8 @@
 
 #include "gear/calc/field_rules.h"
 #include "gear/ui/entry_prompts.h"
-#include "optimiser/ga/parameter_dialogue.h"
 #include "optimiser/ga/random_generator.h"
+#include "optimiser/kovaren/parameter_dialogue.h"
 #include "tests/gear/entry_dialogue.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The objective dialogue of a gear run through the scripted console, and the ranges of the
 // optimiser's data files.
-#include "optimiser/design/objective_dialogue.h"
+#include "optimiser/kovaren/objective_dialogue.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "gear/calc/geo_file.h"
 #include "gear/calc/pui_file.h"
 #include "optimiser/design/optimiser_tables.h"
+#include "optimiser/design/power_files.h"
 #include "platform/cp437.h"
 #include "platform/file_error.h"
 #include "support/screen_log.h"

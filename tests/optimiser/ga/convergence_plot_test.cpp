@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "optimiser/ga/optimisation_run.h"
-#include "optimiser/ga/parameter_dialogue.h"
+#include "optimiser/kovaren/optimisation_run.h"
+#include "optimiser/kovaren/parameter_dialogue.h"
 #include "optimiser/ga/run_statistics.h"
 #include "platform/console.h"
 #include "platform/file_error.h"

@@ -1,4 +1,4 @@
-#include "optimiser/ga/optimisation_run.h"
+#include "optimiser/kovaren/optimisation_run.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "optimiser/ga/gear_objective.h"
-#include "optimiser/ga/generation_report.h"
-#include "optimiser/ga/parameter_dialogue.h"
 #include "optimiser/ga/run_statistics.h"
+#include "optimiser/kovaren/generation_report.h"
+#include "optimiser/kovaren/parameter_dialogue.h"
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/number_format.h"
@@ -28,8 +28,12 @@ using optimiser::RunRequest;
 class FakeGearObjective : public optimiser::GearObjective {
  public:
   void loadTables() override { events.push_back("tables"); }
-  void chooseObjective(int designMode) override {
-    events.push_back("objective " + std::to_string(designMode));
+  // The objective dialogue as the shell hooks it to the run.
+  void hookTo(OptimiserState& s) {
+    s.gearObjective = this;
+    s.chooseObjective = [this](int designMode) {
+      events.push_back("objective " + std::to_string(designMode));
+    };
   }
   void writeChromosomeFile(int designMode, const optimiser::Individual& individual,
                            int lchrom) override {
@@ -42,12 +46,13 @@ class FakeGearObjective : public optimiser::GearObjective {
     fileWritten = false;
     return ++scores;
   }
-  void recordBest(int) override {
+  std::vector<std::string> recordBest(int) override {
     recorded.push_back(lastFile);
     const bool saved = std::filesystem::exists(optimiser::kStatisticsText);
     savedBefore.push_back(saved);
     if (keepFirstSave && saved && firstSave.empty())
       firstSave = FileBytes(optimiser::kStatisticsText);
+    return {};
   }
 
   std::vector<std::string> events;
@@ -139,7 +144,7 @@ TEST_F(OptimisationRun, SaveOnTheWayHoldsThisRunsGenerationsAndZeros) {
   // generation must show none of them.
   for (int run = 0; run < 2; ++run) {
     FakeGearObjective gear;
-    state.gearObjective = &gear;
+    gear.hookTo(state);
     state.designMode = 1;
     gear.keepFirstSave = run == 1;
     std::filesystem::remove(optimiser::kStatisticsText);
@@ -180,7 +185,7 @@ TEST_F(OptimisationRun, NightRunEndsWithoutWaitingOnAClearedWindow) {
 
 TEST_F(OptimisationRun, GearRunAsksTheObjectiveAndSkipsTheExtraChildOfAnOddPopulation) {
   FakeGearObjective gear;
-  state.gearObjective = &gear;
+  gear.hookTo(state);
   state.designMode = 1;
   Keys("N\r3\r30\r3\rO\r\r");
   optimiser::runOptimisation(state, RunRequest::GearRun);
@@ -214,7 +219,7 @@ TEST_F(OptimisationRun, StatisticsAreSavedOnceAfterAFifthOfTheGenerations) {
   for (const auto& c : cases) {
     std::filesystem::remove(optimiser::kStatisticsText);
     FakeGearObjective gear;
-    state.gearObjective = &gear;
+    gear.hookTo(state);
     state.designMode = 3;
     Keys("O\r2\r27\r" + std::to_string(c.maxgen) + "\rO\r");
     optimiser::runOptimisation(state, RunRequest::GearRun);
@@ -295,19 +300,18 @@ TEST_F(ParameterDialogue, EscapeAtAnyPromptKeepsTheFilesOfTheLastRun) {
 // A gear run's objective dialogue comes after the parameters: Escape there keeps the last
 // run's best individuals too, and a run that gets past it starts them anew.
 TEST_F(ParameterDialogue, EscapeAtTheObjectiveKeepsTheBestIndividuals) {
-  struct LeftObjective : FakeGearObjective {
-    void chooseObjective(int) override { throw toolkit::DialogueLeft(); }
-  } left;
+  FakeGearObjective left;
   const std::string best = "left by the last run\r\n";
   platform::WriteTextFile("meilleur.ind", best);
   state.gearObjective = &left;
+  state.chooseObjective = [](int) { throw toolkit::DialogueLeft(); };
   state.designMode = 1;
   Keys("N\r4\r30\r2\rO\r");
   EXPECT_THROW(optimiser::runOptimisation(state, RunRequest::GearRun), toolkit::DialogueLeft);
   EXPECT_EQ(FileBytes("meilleur.ind"), best);
 
   FakeGearObjective kept;
-  state.gearObjective = &kept;
+  kept.hookTo(state);
   Keys("N\r4\r30\r2\rO\r\r");
   optimiser::runOptimisation(state, RunRequest::GearRun);
   EXPECT_EQ(FileBytes("meilleur.ind"), "") << "the fake records nothing into it";

@@ -1,6 +1,6 @@
 #include "optimiser/ga/random_generator.h"
 
-#include "optimiser/ga/parameter_dialogue.h"
+#include "optimiser/kovaren/parameter_dialogue.h"
 #include "support/scripted_console.h"
 #include "tests/optimiser/random_test_support.h"
 

@@ -17,10 +17,4 @@ void chooseObjective(gear::GearData& g, int designMode, ObjectiveSettings& objec
 // has no score. pui2.don or pui3.don is rewritten and g changed only at the end.
 void choosePowerData(gear::GearData& g, int designMode);
 
-// The weights file and the power-data files, for the dialogue and its tests.
-void LoadWeights(ObjectiveSettings& objective);
-void SaveWeights(const ObjectiveSettings& objective);
-void LoadPowerData(gear::GearData& g, int designMode);
-void SavePowerData(const gear::GearData& g, int designMode);
-
 }  // namespace optimiser

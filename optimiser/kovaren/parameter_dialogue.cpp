@@ -1,15 +1,15 @@
 // Questions of the parameter dialogue and of the seed.
-#include "optimiser/ga/parameter_dialogue.h"
+#include "optimiser/kovaren/parameter_dialogue.h"
 
 #include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "optimiser/ga/run_parameters.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/number_format.h"
-#include "platform/text_file.h"
 #include "toolkit/dialogue_exit.h"
 #include "toolkit/numeric_entry.h"
 #include "toolkit/prompts.h"
@@ -21,21 +21,6 @@ using platform::literals::operator""_cp;
 
 // A short fixed pause of the dialogue, in milliseconds.
 constexpr int kPauseUnit = 20;
-
-constexpr double kDefaultCross = 0.6;
-constexpr double kDefaultMutation = 0.0333;
-constexpr double kDefaultSeed = 0.5;
-
-// The chromosome lengths of design modes 1, 2 and 3, and of the test run (0).
-constexpr int kChromosomeLengths[] = {30, 30, 23, 27};
-
-// What the dialogue and the command line accept, and what they say of anything else (UTF-8).
-constexpr const char* kPopulationRule = "La taille doit être un entier de 1 à 80";
-constexpr const char* kGenerationsRule = "Le nombre de générations doit être un entier de 1 à 70";
-constexpr const char* kProbabilityRule = "La probabilité doit être entre 0 et 1";
-constexpr const char* kSeedRule = "Le nombre doit être strictement entre 0 et 1";
-bool IsProbability(double p) { return p >= 0 && p <= 1; }
-bool IsSeed(double seed) { return seed > 0 && seed < 1; }
 
 void refuse(std::string_view utf8) { toolkit::ShowRefusal(platform::Cp437FromUtf8(utf8)); }
 
@@ -81,7 +66,8 @@ bool askLetter(std::string_view question, char yes, char no, bool emptyLineFirst
 int askChromosomeLength(int designMode) {
   const int required = requiredChromosomeLength(designMode);
   const std::string label =
-      "entrer la longueur des chromosomes:" + std::to_string(kChromosomeLengths[designMode]) + " >";
+      "entrer la longueur des chromosomes:" + std::to_string(shownChromosomeLength(designMode)) +
+      " >";
   if (required == 0)
     return askWhole(label, 1, kMaxChromosome, "La longueur doit être un entier de 1 à 30");
   return askWhole(label, required, required,
@@ -103,10 +89,6 @@ void askProbabilities(OptimiserState& s) {
 }
 
 }  // namespace
-
-int requiredChromosomeLength(int designMode) {
-  return designMode == 0 ? 0 : kChromosomeLengths[designMode];
-}
 
 void enterParameters(OptimiserState& s) {
   s.nightRun = askLetter("Ce programme doit-il tourner pendant la nuit(O/N) ?:", 'O', 'N', true);
@@ -133,31 +115,6 @@ void askSeed(RandomGenerator& random, bool useDefaults) {
     }
   }
   random.seedRandom(seed);
-}
-
-std::optional<std::string> parameterError(const RunParameters& p) {
-  if (p.popsize < 1 || p.popsize > kMaxPopulation) return kPopulationRule;
-  if (p.maxgen < 1 || p.maxgen > kMaxGenerations) return kGenerationsRule;
-  if (!IsProbability(p.pcross) || !IsProbability(p.pmutation)) return kProbabilityRule;
-  if (!IsSeed(p.seed)) return kSeedRule;
-  return std::nullopt;
-}
-
-void setParameters(OptimiserState& s, const RunParameters& p) {
-  s.nightRun = false;
-  s.popsize = p.popsize;
-  s.lchrom = requiredChromosomeLength(s.designMode);
-  s.maxgen = p.maxgen;
-  s.pcross = p.pcross;
-  s.pmutation = p.pmutation;
-  s.useDefaults = p.pcross == kDefaultCross && p.pmutation == kDefaultMutation;
-  s.random.seedRandom(p.seed);
-  s.nbremutation = 0;
-  s.nbrecroise = 0;
-}
-
-void saveParameters(const OptimiserState& s) {
-  platform::WriteTextFile(kMaxgenFile, std::to_string(s.maxgen));
 }
 
 }  // namespace optimiser

@@ -1,5 +1,5 @@
 // Screen reports of a run and the per-generation statistics.
-#include "optimiser/ga/generation_report.h"
+#include "optimiser/kovaren/generation_report.h"
 
 #include <charconv>
 
@@ -82,7 +82,9 @@ void writeReport(OptimiserState& s, int gen) {
     s.gearObjective->writeChromosomeFile(s.designMode, best, s.lchrom);
   s.statistics.bestStrings[gen] = "b:=" + chromosomeText(best, s.lchrom);
   platform::WriteLine("              Meilleur individu  " + s.statistics.bestStrings[gen]);
-  if (s.objectiveKind == kGearObjective) s.gearObjective->recordBest(s.designMode);
+  if (s.objectiveKind == kGearObjective)
+    for (const std::string& line : s.gearObjective->recordBest(s.designMode))
+      platform::WriteLine(line);
 
   if (gen == intermediateSaveGeneration(s.maxgen)) writeStatisticsFiles(s.statistics, s.maxgen);
 }

@@ -1,13 +1,13 @@
 // The road of one optimisation run.
-#include "optimiser/ga/optimisation_run.h"
+#include "optimiser/kovaren/optimisation_run.h"
 
 #include <stdexcept>
 
 #include "optimiser/ga/gear_objective.h"
-#include "optimiser/ga/generation_report.h"
 #include "optimiser/ga/genetic_algorithm.h"
-#include "optimiser/ga/parameter_dialogue.h"
 #include "optimiser/ga/run_statistics.h"
+#include "optimiser/kovaren/generation_report.h"
+#include "optimiser/kovaren/parameter_dialogue.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/text_file.h"
@@ -94,7 +94,7 @@ void runOptimisation(OptimiserState& s, RunRequest request) {
   if (!runSetup(s, request)) return;
 
   enterParameters(s);
-  if (s.objectiveKind == kGearObjective) s.gearObjective->chooseObjective(s.designMode);
+  if (s.objectiveKind == kGearObjective && s.chooseObjective) s.chooseObjective(s.designMode);
   runGenerations(s);
   if (s.nightRun)
     platform::ClearWindow();
