@@ -24,7 +24,8 @@ constexpr const char* kGearNames[] = {"du pignon", "de la roue"};
 constexpr double kLowestNotch = 1, kNotchLimit = 8;
 constexpr double kBendingTestFactor = 2;  // YST of the reference test gear
 
-// The first reason found is the one given: the pair leaves the method's geometry.
+// The first reason found is the one given: the pair leaves the method's geometry. Each reason
+// is short enough to follow "Pas de verdict : " on a line of the pages.
 void Outside(Result& r, const std::string& reason) {
   if (r.outside) return;
   r.outside = reason;
@@ -34,8 +35,7 @@ void Outside(Result& r, const std::string& reason) {
 std::string Shown(double v) { return platform::FormatTrimmed(v, 3); }
 
 void CheckGeometry(const Case& c, Result& r) {
-  if (!std::isfinite(r.alphawt))
-    Outside(r, "les déports ne laissent pas d'angle de pression de fonctionnement");
+  if (!std::isfinite(r.alphawt)) Outside(r, "déports sans angle de pression de fonctionnement");
   for (int i = 0; i < 2; ++i) {
     if (!(r.da[i] > r.db[i]))
       Outside(r, std::string("cercle de tête ") + kGearNames[i] + " dans son cercle de base");
@@ -50,8 +50,7 @@ void ToothRoots(const Case& c, Result& r) {
     const std::optional<RootSection> root = RootOf(
         {r.zn[i], c.x[i], c.mn, Rad(c.alphan), c.hfP, c.rhofP, r.da[i] - r.d[i], r.epsalphan});
     if (!root) {
-      Outside(r, std::string("pas de section critique en pied ") + kGearNames[i] +
-                     " (raccordement de la crémaillère, déport)");
+      Outside(r, std::string("pied ") + kGearNames[i] + " sans section critique (raccordement)");
       continue;
     }
     r.sFn[i] = root->sFn;
@@ -74,7 +73,7 @@ void WheelRim(const Case& c, Result& r) {
   if (YB)
     r.YB = *YB;
   else
-    Outside(r, "jante de la roue plus mince que la moitié de la hauteur de dent");
+    Outside(r, "jante de la roue plus mince que la demi-hauteur de dent");
 }
 
 // The values the pages and the command line show, named for the refusal of one undefined.
@@ -280,8 +279,7 @@ void RateLoad(const Case& c, Result& r) {
   }
   CheckDefined(r);
   if (r.defined && r.range == KvRange::MainResonance && !r.outside)
-    r.outside = "zone de résonance principale de Kv (N = " + Shown(r.N) + " entre " + Shown(r.NS) +
-                " et 1.15) : fonctionnement à éviter";
+    r.outside = "résonance principale de Kv (" + Shown(r.NS) + " < N = " + Shown(r.N) + " ≤ 1.15)";
 }
 
 bool PittingSafe(const Result& r, double SHmin) {
