@@ -59,6 +59,12 @@ const NamedField* FindField(std::string_view name) {
   return nullptr;
 }
 
+// The range rule of a record's name or of a name of iso6336.don.
+const FieldRule& RuleOf(std::string_view name) {
+  if (const NamedField* field = FindField(name)) return *field->rule;
+  return iso6336::FindInputField(name)->rule;
+}
+
 std::string NameList(std::span<const std::string_view> names) {
   std::string list;
   for (std::string_view name : names) list += (list.empty() ? "" : ", ") + std::string(name);
@@ -81,6 +87,12 @@ const std::vector<std::string_view> kOptimiserNames = {
     "beta",         "N1",           "H",           "Rtm",     "HBroue", "Fiab",  "Q", "visc50",
     "visc40",       "typeacier",    "typedenture", "menante", "menee"};
 
+const std::vector<std::string_view> kIso6336Names = [] {
+  std::vector<std::string_view> names;
+  for (const iso6336::InputField& field : iso6336::InputFields()) names.push_back(field.name);
+  return names;
+}();
+
 std::optional<std::string> InputOverrides::Add(std::string_view assignment,
                                                std::span<const std::string_view> accepted) {
   const std::string quoted = "--donnee " + std::string(assignment);
@@ -94,9 +106,8 @@ std::optional<std::string> InputOverrides::Add(std::string_view assignment,
   double value = 0;
   if (!platform::ParseNumberToken(text, value))
     return quoted + " : la valeur « " + text + " » n'est pas un nombre";
-  const FieldRule* rule = FindField(name)->rule;
-  if (!rule->accepts(value))
-    return quoted + " : valeur " + text + " : " + std::string(rule->message);
+  const FieldRule& rule = RuleOf(name);
+  if (!rule.accepts(value)) return quoted + " : valeur " + text + " : " + std::string(rule.message);
   std::erase_if(values_, [&](const auto& v) { return v.first == name; });
   values_.emplace_back(std::string(name), value);
   return std::nullopt;
@@ -113,11 +124,17 @@ std::optional<double> InputOverrides::Value(std::string_view name) const {
 void InputOverrides::ApplyTo(GearData& g) const {
   for (const auto& [name, value] : values_) {
     const NamedField* field = FindField(name);
-    if (field->real)
+    if (field && field->real)
       g.*field->real = value;
     else if (name == "Q")
       g.Q = QualityGrade(value);
   }
+}
+
+void InputOverrides::ApplyTo(iso6336::Input& input) const {
+  for (const auto& [name, value] : values_)
+    if (const iso6336::InputField* field = iso6336::FindInputField(name))
+      input.*field->value = value;
 }
 
 void InputOverrides::ApplyAnswers(GearData& g) const {

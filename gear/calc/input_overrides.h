@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gear/calc/gear_data.h"
+#include "gear/calc/iso6336_input.h"
 
 namespace gear {
 
@@ -17,6 +18,7 @@ namespace gear {
 extern const std::vector<std::string_view> kGeometryNames;   // geo.don
 extern const std::vector<std::string_view> kPowerNames;      // pui.don and its dialogue
 extern const std::vector<std::string_view> kOptimiserNames;  // pui2.don, pui3.don
+extern const std::vector<std::string_view> kIso6336Names;    // iso6336.don
 
 class InputOverrides {
  public:
@@ -32,6 +34,8 @@ class InputOverrides {
   // Writes the values given for the record's fields into g (Q through QualityGrade); the
   // choices and the typed endurance limits are left to ApplyAnswers and GivenLimits.
   void ApplyTo(GearData& g) const;
+  // Writes the values given for the names of iso6336.don into input.
+  void ApplyTo(iso6336::Input& input) const;
 
   // What the power dialogue sets beside the data files: visc40 only counts when visc50 is 0,
   // and the answers no file keeps are those given, or else the first choice of each question

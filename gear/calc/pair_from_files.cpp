@@ -6,10 +6,12 @@
 #include "gear/calc/geo_file.h"
 #include "gear/calc/geometry_calculation.h"
 #include "gear/calc/geometry_checks.h"
+#include "gear/calc/iso6336_file.h"
 #include "gear/calc/material_limits.h"
 #include "gear/calc/pui_file.h"
 #include "gear/calc/rate_design.h"
 #include "gear/calc/rating_checks.h"
+#include "gear/calc/rating_methods.h"
 
 namespace gear {
 namespace {
@@ -38,16 +40,20 @@ std::optional<std::string> Refusal(const std::string& message) {
 }  // namespace
 
 std::optional<std::string> AnalysePairFromFiles(GearData& g, CalcVariant program, AnalysisRoad road,
-                                                const InputOverrides& overrides) {
+                                                const InputOverrides& overrides,
+                                                iso6336::Result* methodB) {
   const bool full = road == AnalysisRoad::Full;
+  iso6336::Input methodBInput;
   if (full) {
     LoadMaterialTable();
     LoadMachineTable();
     LoadPuiFile(g, program);
+    if (methodB) methodBInput = iso6336::LoadInputFile();
   } else {
     LoadGeoFile(g, program);
   }
   overrides.ApplyTo(g);
+  overrides.ApplyTo(methodBInput);
   if (program == CalcVariant::Analyser) {
     g.u = g.Z2 / g.Z1;
     if (!kRatio.accepts(g.u))
@@ -64,7 +70,10 @@ std::optional<std::string> AnalysePairFromFiles(GearData& g, CalcVariant program
   if (auto error = ApplyMaterial(g, kWheelMaterial, "2", overrides)) return error;
   overrides.ApplyAnswers(g);
   if (auto error = RatingPassError(g, program)) return error;
-  RateDesign(g, program);
+  if (methodB)
+    *methodB = RateBothMethods(g, program, methodBInput);
+  else
+    RateDesign(g, program);
   return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include "gear/calc/calc_variant.h"
 #include "gear/calc/gear_data.h"
 #include "gear/calc/input_overrides.h"
+#include "gear/calc/iso6336_result.h"
 
 namespace gear {
 
@@ -21,7 +22,10 @@ enum class AnalysisRoad { Geometry, Full };
 // message (UTF-8) when the inputs are refused as the dialogue would refuse them: the record
 // is then not computed. Throws platform::FileError for a data file or table that cannot be
 // read or holds a value out of range (the message names the file, the line and the value).
+// With methodB on the full road, iso6336.don is read too, the overrides of its names applied,
+// and the pair's method B rating written there.
 std::optional<std::string> AnalysePairFromFiles(GearData& g, CalcVariant program, AnalysisRoad road,
-                                                const InputOverrides& overrides);
+                                                const InputOverrides& overrides,
+                                                iso6336::Result* methodB = nullptr);
 
 }  // namespace gear

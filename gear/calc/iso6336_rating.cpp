@@ -1,0 +1,299 @@
+// The ISO 6336 method B rating in its four stages.
+#include "gear/calc/iso6336_rating.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string_view>
+
+#include "gear/calc/iso6336_bending.h"
+#include "gear/calc/iso6336_contact.h"
+#include "gear/calc/iso6336_geometry.h"
+#include "gear/calc/iso6336_life.h"
+#include "gear/calc/iso6336_load_factors.h"
+#include "gear/calc/iso6336_root.h"
+#include "gear/calc/iso6336_stiffness.h"
+#include "gear/calc/iso6336_tolerances.h"
+#include "platform/number_format.h"
+
+namespace gear::iso6336 {
+namespace {
+
+constexpr const char* kGearNames[] = {"du pignon", "de la roue"};
+// The stress correction factor's formula holds for notch parameters from 1 up to 8.
+constexpr double kLowestNotch = 1, kNotchLimit = 8;
+constexpr double kBendingTestFactor = 2;  // YST of the reference test gear
+
+// The first reason found is the one given: the pair leaves the method's geometry. Each reason
+// is short enough to follow "Pas de verdict : " on a line of the pages.
+void Outside(Result& r, const std::string& reason) {
+  if (r.outside) return;
+  r.outside = reason;
+  r.defined = false;
+}
+
+std::string Shown(double v) { return platform::FormatTrimmed(v, 3); }
+
+void CheckGeometry(const Case& c, Result& r) {
+  if (!std::isfinite(r.alphawt)) Outside(r, "déports sans angle de pression de fonctionnement");
+  for (int i = 0; i < 2; ++i) {
+    if (!(r.da[i] > r.db[i]))
+      Outside(r, std::string("cercle de tête ") + kGearNames[i] + " dans son cercle de base");
+    if (!(c.di[i] < (r.da[i] + r.df[i]) / 2))
+      Outside(r, std::string("alésage ") + kGearNames[i] + " plus grand que sa denture");
+  }
+  if (!(r.epsalpha > 0)) Outside(r, "les cercles de tête ne laissent pas de conduite (εα ≤ 0)");
+}
+
+void ToothRoots(const Case& c, Result& r) {
+  for (int i = 0; i < 2; ++i) {
+    const std::optional<RootSection> root = RootOf(
+        {r.zn[i], c.x[i], c.mn, Rad(c.alphan), c.hfP, c.rhofP, r.da[i] - r.d[i], r.epsalphan});
+    if (!root) {
+      Outside(r, std::string("pied ") + kGearNames[i] + " sans section critique (raccordement)");
+      continue;
+    }
+    r.sFn[i] = root->sFn;
+    r.rhoF[i] = root->rhoF;
+    r.den[i] = root->den;
+    r.alphaFen[i] = root->alphaFen;
+    r.hFe[i] = root->hFe;
+    r.YFbase[i] = root->YF;
+    r.qs[i] = root->qs;
+    r.YS[i] = root->YS;
+    if (!(root->qs >= kLowestNotch && root->qs < kNotchLimit))
+      Outside(r, std::string("paramètre d'entaille ") + kGearNames[i] + " qs = " + Shown(root->qs) +
+                     " hors de 1 à 8");
+  }
+}
+
+// The wheel is the webbed gear; its rim thickness is sRmn modules.
+void WheelRim(const Case& c, Result& r) {
+  const std::optional<double> YB = RimThicknessFactor(c.sRmn * c.mn, r.h[1]);
+  if (YB)
+    r.YB = *YB;
+  else
+    Outside(r, "jante de la roue plus mince que la demi-hauteur de dent");
+}
+
+// The values the pages and the command line show, named for the refusal of one undefined.
+struct NamedValue {
+  std::string_view name;
+  double Result::*value;
+};
+struct NamedPair {
+  std::string_view name;
+  PerGear Result::*value;
+};
+constexpr NamedValue kCheckedValues[] = {
+    {"Ft", &Result::Ft},
+    {"v", &Result::v},
+    {"Kv", &Result::Kv},
+    {"KHbeta", &Result::KHbeta},
+    {"KFbeta", &Result::KFbeta},
+    {"KHalpha", &Result::KHalpha},
+    {"KFalpha", &Result::KFalpha},
+    {"ZH", &Result::ZH},
+    {"ZE", &Result::ZE},
+    {"Zeps", &Result::Zeps},
+    {"Zbeta", &Result::Zbeta},
+    {"ZB", &Result::ZB},
+    {"ZD", &Result::ZD},
+    {"sigmaH0", &Result::sigmaH0},
+    {"Ybeta", &Result::Ybeta},
+    {"YB", &Result::YB},
+    {"YDT", &Result::YDT},
+    {"epsalphan", &Result::epsalphan},
+    {"cprime", &Result::cprime},
+    {"cgammaalpha", &Result::cgammaalpha},
+    {"N", &Result::N},
+};
+constexpr NamedPair kCheckedPairs[] = {
+    {"ZL", &Result::ZL},
+    {"ZV", &Result::ZV},
+    {"ZR", &Result::ZR},
+    {"ZNT", &Result::ZNT},
+    {"sigmaH", &Result::sigmaH},
+    {"sigmaHG", &Result::sigmaHG},
+    {"SH", &Result::SH},
+    {"YF", &Result::YF},
+    {"YS", &Result::YS},
+    {"YNT", &Result::YNT},
+    {"YdeltarelT", &Result::YdeltarelT},
+    {"YRrelT", &Result::YRrelT},
+    {"YX", &Result::YX},
+    {"sigmaF0", &Result::sigmaF0},
+    {"sigmaF", &Result::sigmaF},
+    {"sigmaFG", &Result::sigmaFG},
+    {"SF", &Result::SF},
+    {"zn", &Result::zn},
+    {"sFn", &Result::sFn},
+    {"rhoF", &Result::rhoF},
+    {"hFe", &Result::hFe},
+    {"alphaFen", &Result::alphaFen},
+};
+
+void CheckDefined(Result& r) {
+  for (const NamedValue& s : kCheckedValues)
+    if (!std::isfinite(r.*s.value)) Outside(r, "valeur non définie : " + std::string(s.name));
+  for (const NamedPair& s : kCheckedPairs)
+    for (int i = 0; i < 2; ++i)
+      if (!std::isfinite((r.*s.value)[i]))
+        Outside(r, "valeur non définie : " + std::string(s.name) + std::to_string(i + 1));
+}
+
+}  // namespace
+
+Result Rate(const Case& c) {
+  Result r;
+  RateToothShape(c, r);
+  RateFaceWidth(c, r);
+  RateMaterials(c, r);
+  RateLoad(c, r);
+  return r;
+}
+
+void RateToothShape(const Case& c, Result& r) {
+  r.edition = c.edition;
+  PairGeometry(c, r);
+  CheckGeometry(c, r);
+  ToothRoots(c, r);
+  WheelRim(c, r);
+  for (int i = 0; i < 2; ++i) {
+    r.fpt[i] = SinglePitchDeviation(r.d[i], c.mn, c.Q);
+    r.ffalpha1328[i] = ProfileFormDeviation(r.d[i], c.mn, c.Q);
+  }
+  r.fpb = std::max(r.fpt[0], r.fpt[1]) * std::cos(r.alphat);
+  r.ffalpha = std::max(r.ffalpha1328[0], r.ffalpha1328[1]);
+  r.cthprime = TheoreticalSingleStiffness(r.zn[0], r.zn[1], c.x[0], c.x[1]);
+  r.CR = BlankFactor(c.bsb, c.sRmn);
+  r.CB = BasicRackFactor(c.hfP, c.alphan);
+  r.cprimeSolid = SingleStiffness(r.cthprime, r.CR, r.CB, c.beta);
+  const double m1 = MassOnLineOfAction(r.da[0], r.df[0], r.db[0], c.di[0]);
+  const double m2 = MassOnLineOfAction(r.da[1], r.df[1], r.db[1], c.di[1]);
+  r.mred = m1 * m2 / (m1 + m2);
+  r.ZH = ZoneFactor(r.alphat, r.alphawt, r.betab);
+  r.ZE = ElasticityFactor(c.E, c.nu);
+  const SingleContactRatios M = SingleContact(r.da, r.db, {c.z[0], c.z[1]}, r.alphawt, r.epsalpha);
+  r.M1 = M.M1;
+  r.M2 = M.M2;
+}
+
+void RateFaceWidth(const Case& c, Result& r) {
+  r.b = std::min(c.b[0], c.b[1]);
+  r.epsbeta = OverlapRatio(r.b, c.beta, c.mn);
+  r.epsgamma = r.epsalpha + r.epsbeta;
+  if (!(r.epsgamma > 1)) Outside(r, "rapport total de conduite εγ ≤ 1");
+  r.Zeps = ContactRatioFactor(r.epsalpha, r.epsbeta, c.beta);
+  r.Zbeta = HelixAngleFactor(c.beta);
+  const double fZCa = c.edition == 2006 ? 1 : c.fZCa;
+  r.ZB = SingleContactFactor(r.M1, r.epsbeta, c.beta, fZCa);
+  r.ZD = SingleContactFactor(r.M2, r.epsbeta, c.beta, fZCa);
+  r.feps = LoadSharingFactor(r.epsalphan, r.epsbeta, c.beta, c.edition);
+  r.Ybeta = HelixAngleFactorY(r.epsbeta, c.beta, c.edition);
+  r.YDT = DeepToothFactor(r.epsalphan, c.Q, c.edition);
+  for (int i = 0; i < 2; ++i) {
+    r.YF[i] = r.YFbase[i] * r.feps;
+    r.bF[i] = std::min(c.b[i], c.b[1 - i] + 2 * c.mn);
+    r.fHbeta1328[i] = HelixSlopeDeviation(r.d[i], c.b[i], c.Q);
+  }
+  r.fHbeta = std::max(r.fHbeta1328[0], r.fHbeta1328[1]);
+  r.NF = BendingExponent({c.b[0], c.b[1]}, r.h);
+}
+
+void RateMaterials(const Case& c, Result& r) {
+  r.v = std::numbers::pi * r.d[0] * c.n1 / 60000;
+  r.NL[0] = 60 * c.n1 * c.H;
+  r.NL[1] = r.NL[0] / r.u;
+  const double rho1 = r.db[0] * std::tan(r.alphawt) / 2, rho2 = r.db[1] * std::tan(r.alphawt) / 2;
+  const double rhored = rho1 * rho2 / (rho1 + rho2);
+  const LifeKnees pitting = PittingKnees(c.steel, c.limitedPitting);
+  const LifeKnees bending = BendingKnees(c.steel);
+  for (int i = 0; i < 2; ++i) {
+    const double NL = r.NL[i], sigHlim = c.sigHlim[i];
+    // The lubricant, velocity and roughness factors go from 1 under static stress to their
+    // values at endurance, each by the same log-log law.
+    r.ZL[i] = AtLife(1, LubricantFactor(sigHlim, c.nu40, c.nu50), pitting, NL);
+    r.ZV[i] = AtLife(1, VelocityFactor(sigHlim, r.v), pitting, NL);
+    r.ZR[i] = AtLife(1, RoughnessFactor(sigHlim, c.RzH, rhored), pitting, NL);
+    r.ZNT[i] = PittingLifeFactor(c.steel, c.limitedPitting, NL);
+    r.sigmaHG[i] = sigHlim * r.ZNT[i] * r.ZL[i] * r.ZV[i] * r.ZR[i] * r.ZW * r.ZX;
+
+    r.YNT[i] = BendingLifeFactor(c.steel, NL);
+    r.YdeltarelT[i] = AtLife(StaticNotchSensitivityFactor(c.steel, r.YS[i], c.sig02),
+                             NotchSensitivityFactor(c.steel, r.qs[i], c.sig02), bending, NL);
+    r.YRrelT[i] = AtLife(1, RelativeSurfaceFactor(c.steel, c.RzF), bending, NL);
+    r.YX[i] = AtLife(1, SizeFactor(c.steel, c.mn), bending, NL);
+    r.sigmaFG[i] =
+        c.sigFlim[i] * kBendingTestFactor * r.YNT[i] * r.YdeltarelT[i] * r.YRrelT[i] * r.YX[i];
+  }
+  const PerGear sigHlim = {c.sigHlim[0], c.sigHlim[1]};
+  r.yp = RunningInAllowance(c.steel, r.fpb, sigHlim, r.v);
+  r.yf = RunningInAllowance(c.steel, r.ffalpha, sigHlim, r.v);
+}
+
+void RateLoad(const Case& c, Result& r) {
+  const double T1 = 30000 * c.P / (std::numbers::pi * c.n1);
+  r.Ft = 2000 * T1 / r.d[0];
+  r.w = r.Ft * c.KA / r.b;
+  r.cprime = LoadedSingleStiffness(r.cprimeSolid, r.w);
+  r.cgammaalpha = MeshStiffness(r.cprime, r.epsalpha);
+  r.cgammabeta = 0.85 * r.cgammaalpha;
+
+  r.nE1 = 30000 / (std::numbers::pi * c.z[0]) * std::sqrt(r.cgammaalpha / r.mred);
+  r.N = c.n1 / r.nE1;
+  r.NS = ResonanceLowerBound(r.w);
+  r.range = RangeOf(r.N, r.NS);
+  r.Kv = DynamicFactor(
+      DynamicInputsOf(r.cprime, r.w, r.fpb, r.yp, r.ffalpha, r.yf, c.Ca, r.epsgamma), r.N, r.NS);
+
+  const double Fmb = r.Ft * c.KA * r.Kv / r.b;
+  r.KHbeta = c.KHbGiven > 0 ? c.KHbGiven
+                            : FaceLoadFactorC({Fmb,
+                                               r.b / r.d[0],
+                                               r.fHbeta,
+                                               r.cgammabeta,
+                                               c.adjusted,
+                                               c.steel,
+                                               {c.sigHlim[0], c.sigHlim[1]},
+                                               r.v});
+  r.KFbeta = BendingFaceLoadFactor(r.KHbeta, r.NF);
+  const double f = c.largerDeviation ? std::max(r.fpb, r.ffalpha) : r.fpb;
+  const TransverseLoad K =
+      TransverseLoadFactors(Fmb * r.KHbeta, r.cgammaalpha, f, r.yp, r.epsalpha, r.epsgamma, r.Zeps);
+  r.KHalpha = K.KHalpha;
+  r.KFalpha = K.KFalpha;
+
+  r.sigmaH0 = NominalContactStress(r.ZH * r.ZE * r.Zeps * r.Zbeta, r.Ft, r.d[0], r.b, r.u);
+  const double KH = c.KA * r.Kv * r.KHbeta * r.KHalpha;
+  const double KF = c.KA * r.Kv * r.KFbeta * r.KFalpha;
+  const double single[] = {r.ZB, r.ZD};
+  const double rim[] = {1, r.YB};
+  for (int i = 0; i < 2; ++i) {
+    r.sigmaH[i] = single[i] * r.sigmaH0 * std::sqrt(KH);
+    r.SH[i] = r.sigmaHG[i] / r.sigmaH[i];
+    r.sigmaF0[i] =
+        NominalRootStress(r.Ft, r.bF[i], c.mn, r.YF[i] * r.YS[i] * r.Ybeta * rim[i] * r.YDT);
+    r.sigmaF[i] = r.sigmaF0[i] * KF;
+    r.SF[i] = r.sigmaFG[i] / r.sigmaF[i];
+  }
+  CheckDefined(r);
+  if (r.defined && r.range == KvRange::MainResonance && !r.outside)
+    r.outside = "résonance principale de Kv (" + Shown(r.NS) + " < N = " + Shown(r.N) + " ≤ 1.15)";
+}
+
+bool PittingSafe(const Result& r, double SHmin) {
+  return !r.outside && !(r.SH[0] < SHmin) && !(r.SH[1] < SHmin);
+}
+
+bool BendingSafe(const Result& r, double SFmin) {
+  return !r.outside && !(r.SF[0] < SFmin) && !(r.SF[1] < SFmin);
+}
+
+const char* RangeName(KvRange range) {
+  constexpr const char* kNames[] = {"sous-critique", "résonance principale", "intermédiaire",
+                                    "supercritique"};
+  return kNames[static_cast<int>(range)];
+}
+
+}  // namespace gear::iso6336

@@ -1,0 +1,44 @@
+// The ISO 6336:2019 method B rating of an external spur or helical steel pair (ISO 6336-1,
+// -2 and -3, with the 2006 edition's three differing factors on demand): pitting and
+// tooth-root bending safety factors and every factor behind them. A calculation only: no
+// screen, keyboard or file.
+#pragma once
+
+#include "gear/calc/iso6336_case.h"
+#include "gear/calc/iso6336_result.h"
+
+namespace gear::iso6336 {
+
+// Rates the pair of the case: the four stages below in order.
+Result Rate(const Case& c);
+
+// The same rating in four stages, by the inputs each reads beyond those of the stages
+// before it. Run in this order on one record they give what Rate gives; a search over many
+// designs keeps a stage's record and reruns only the stages whose inputs changed.
+//
+// Teeth, shifts, module, angles, basic rack, tip alteration, gear bodies (bores, web, rim),
+// elastic constants and the grade Q: the geometry, the virtual gears, the tooth root, the
+// stiffness before the load, the masses, ZH, ZE and the deviations fpt and ffalpha.
+void RateToothShape(const Case& c, Result& r);
+// Face widths (and Q, the edition, fZCa): the overlap ratio, Zeps, Zbeta, ZB, ZD, the form
+// factor's load sharing, Ybeta, YDT, fHbeta and the exponent of KFbeta.
+void RateFaceWidth(const Case& c, Result& r);
+// Steel, endurance limits, oil, roughness, speed and life: the speed, the load cycles, the
+// life, lubricant, velocity, roughness, notch and size factors, the stress limits sigmaHG
+// and sigmaFG and the running-in allowances.
+void RateMaterials(const Case& c, Result& r);
+// Power and application factor (and tip relief, the given KHbeta, the adjusted mesh and the
+// deviation for KHalpha): the load, the stiffness under it, Kv, KHbeta, KFbeta, KHalpha,
+// KFalpha, the stresses and the safety factors; then the method's domain.
+void RateLoad(const Case& c, Result& r);
+
+// The verdicts against the minimum safety factors: true when both gears reach it (equality
+// counts as enough). A result outside the method's domain has none.
+bool PittingSafe(const Result& r, double SHmin);
+bool BendingSafe(const Result& r, double SFmin);
+
+// French name of the range of Kv (UTF-8): "sous-critique", "résonance principale",
+// "intermédiaire", "supercritique".
+const char* RangeName(KvRange range);
+
+}  // namespace gear::iso6336
