@@ -3,6 +3,7 @@
 
 #include "gear/calc/generating_rack.h"
 #include "gear/calc/safety_factors.h"
+#include "gear/calc/tip_clearance.h"
 #include "gear/calc/tip_thickness.h"
 #include "gear/calc/undercut_limit.h"
 #include "platform/console.h"
@@ -88,6 +89,13 @@ void WriteToothChecks(ResultOutput& out, const GearData& g, int resultSet) {
   out.WriteLine(Pair("Interférence de taillage si x < xmin : x1min= ", PinionUndercutLimit(g),
                      "x2min= ", WheelUndercutLimit(g)));
   for (const std::string& warning : UndercutWarnings(g)) WriteWarning(out, warning);
+  const double clearance = TipClearance(g), smallest = SmallestTipClearance(g.mno);
+  const std::string line = "Jeu en pied en mm : c= " + Fixed(clearance, 2, 3) +
+                           "  (minimum 0.1·mno = "_cp + Fixed(smallest, 1, 3) + ")";
+  if (clearance >= smallest)
+    out.WriteLine(line);
+  else
+    WriteWarning(out, line);
 }
 
 // One safety factor with its verdict, the whole line light red when it falls short.
