@@ -1,6 +1,7 @@
 // The summary page, written line by line to the screen or to a text file.
 #include "gear/ui/summary_page.h"
 
+#include "gear/calc/analyser_rating.h"
 #include "gear/calc/generating_rack.h"
 #include "gear/calc/safety_factors.h"
 #include "gear/calc/tip_clearance.h"
@@ -108,6 +109,16 @@ void WriteSafety(ResultOutput& out, const char* label, double safety, bool safe)
     WriteWarning(out, line);
 }
 
+// Under the optimiser's own values of a design it re-analyses, the analyser's powers for the
+// same pair, rated with its charts and the teeth's ratio.
+std::string AnalyserLine(const GearData& g) {
+  const AnalyserPowers telimor = RateAsAnalyser(g);
+  const std::string said = telimor.refusal ? *telimor.refusal
+                                           : "PadmH= " + Fixed(telimor.PadmH, 1, 3) +
+                                                 " PadmF= " + Fixed(telimor.PadmF, 1, 3) + " kW";
+  return platform::Cp437FromUtf8("Selon TELIMOR (courbes, u = Z2/Z1) : " + said);
+}
+
 void WriteSafeties(ResultOutput& out, const GearData& g) {
   out.WriteLine("Puissance transmise en KW : Ptrans= "_cp + Fixed(g.Ptrans, 4, 3));
   out.WriteLine("Puissance à garantir en KW : Csecu.Ptrans= "_cp + Fixed(g.Csecu * g.Ptrans, 4, 3));
@@ -123,6 +134,7 @@ void WriteSafeties(ResultOutput& out, const GearData& g) {
               BendingSafe(g, g.PadmF1));
   WriteSafety(out, "Sécurité à la rupture (roue) : SF2= ", BendingSafety(g, g.PadmF2),
               BendingSafe(g, g.PadmF2));
+  if (g.RunMode == '0') out.WriteLine(AnalyserLine(g));
 }
 
 }  // namespace
