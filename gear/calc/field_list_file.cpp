@@ -23,7 +23,9 @@ void LoadFieldList(const std::string& file, std::span<const FileField> fields, G
   // The ranges once every number is read, so that a file cut short is told as such.
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const FieldRule* rule = fields[i].rule;
-    if (rule && !rule->accepts(values[i])) throw reader.RefusedValue(places[i], rule->message);
+    if (!rule) continue;
+    if (const auto refusal = rule->Refusal(values[i]))
+      throw reader.RefusedValue(places[i], *refusal);
   }
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (fields[i].real)

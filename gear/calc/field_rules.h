@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "gear/calc/gear_math.h"
@@ -16,12 +17,23 @@ namespace gear {
 
 // What a value must satisfy, and the French message (UTF-8) shown when it does not.
 struct FieldRule {
-  bool (*accepts)(double);
+  bool (*inRange)(double);
   std::string_view message;
+  // A count (of teeth) must be whole too; this is said when a value in range is not.
+  std::string_view notWhole = {};
+
+  // The message of a value the rule refuses; nothing when it accepts it.
+  std::optional<std::string_view> Refusal(double v) const {
+    if (!inRange(v)) return message;
+    if (!notWhole.empty() && v != std::floor(v)) return notWhole;
+    return std::nullopt;
+  }
+  bool accepts(double v) const { return !Refusal(v); }
 };
 
 inline constexpr FieldRule kTeeth{[](double z) { return z >= 1 && z <= 1000; },
-                                  "Le nombre de dents doit être entre 1 et 1000"};
+                                  "Le nombre de dents doit être entre 1 et 1000",
+                                  "Le nombre de dents est un nombre entier"};
 // The split curves of the shift proposal start at u = 1, and the analyser expects z2 > z1.
 inline constexpr FieldRule kRatio{[](double u) { return u >= 1 && u <= 1000; },
                                   "Le rapport u doit être entre 1 et 1000"};

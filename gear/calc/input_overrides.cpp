@@ -106,8 +106,8 @@ std::optional<std::string> InputOverrides::Add(std::string_view assignment,
   double value = 0;
   if (!platform::ParseNumberToken(text, value))
     return quoted + " : la valeur « " + text + " » n'est pas un nombre";
-  const FieldRule& rule = RuleOf(name);
-  if (!rule.accepts(value)) return quoted + " : valeur " + text + " : " + std::string(rule.message);
+  if (const auto refusal = RuleOf(name).Refusal(value))
+    return quoted + " : valeur " + text + " : " + std::string(*refusal);
   std::erase_if(values_, [&](const auto& v) { return v.first == name; });
   values_.emplace_back(std::string(name), value);
   return std::nullopt;

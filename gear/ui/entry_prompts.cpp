@@ -15,11 +15,12 @@ void AskField(std::string_view label, int width, int decimals, double& value,
   for (;;) {
     double typed = value;
     toolkit::AskReal(label, width, decimals, typed);
-    if (rule.accepts(typed)) {
+    const std::optional<std::string_view> refusal = rule.Refusal(typed);
+    if (!refusal) {
       value = typed;
       return;
     }
-    ShowRefusal(rule.message);
+    ShowRefusal(*refusal);
   }
 }
 
@@ -32,8 +33,9 @@ double AskNumber(std::string_view label, const FieldRule& rule) {
     platform::Write(label);
     const std::optional<double> typed = toolkit::ReadNumberLine();
     if (!typed) continue;
-    if (rule.accepts(*typed)) return *typed;
-    ShowRefusal(rule.message);
+    const std::optional<std::string_view> refusal = rule.Refusal(*typed);
+    if (!refusal) return *typed;
+    ShowRefusal(*refusal);
   }
 }
 

@@ -245,12 +245,26 @@ void CheckInterference(ResultOutput& out, const GearData& g) {
                                       : "Non interférence théorique en retrait"_cp);
 }
 
+namespace {
+
+// The optimiser's re-analysis of a design of modes 1 and 2 cuts both gears from the one row of
+// mat_opt.don the design names (indicechlim2): the page gives that row for both, as the
+// summary does, where the pinion's index would name a row it did not read.
+GearData WithMaterialRowsRead(const GearData& g) {
+  GearData shown = g;
+  if (g.RunMode == '0' && (g.designMode == 1 || g.designMode == 2))
+    shown.indicechlim1 = g.indicechlim2;
+  return shown;
+}
+
+}  // namespace
+
 void ShowPowerData(ResultOutput& out, OutputKind kind, const GearData& g) {
   platform::TextColor(toolkit::kWhite);
   platform::WriteLine();
   out.WriteLine("DONNEES DE PUISSANCE");
   out.WriteLine();
-  WriteLines(out, kPowerData, g);
+  WriteLines(out, kPowerData, WithMaterialRowsRead(g));
   out.WriteLine("La qualité d'usinage ISO : Q= "_cp + Fixed(g.Q, 2, 0));
   WriteLines(out, kViscosities, g);
   EndPage(out, kind);

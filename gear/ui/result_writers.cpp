@@ -8,6 +8,7 @@
 #include "gear/calc/generating_rack.h"
 #include "gear/calc/interference.h"
 #include "gear/calc/safety_factors.h"
+#include "gear/calc/tip_clearance.h"
 #include "gear/calc/tip_thickness.h"
 #include "gear/calc/undercut_limit.h"
 #include "gear/ui/summary_page.h"
@@ -126,6 +127,8 @@ void AddSummary(JsonBuilder& json, const GearData& g, int resultSet) {
   json.Add("samin", SmallestTipThickness(g.mno, resultSet == 2 ? g.typeacier : 0), "mm");
   json.Add("x1min", PinionUndercutLimit(g), "");
   json.Add("x2min", WheelUndercutLimit(g), "");
+  json.Add("c", TipClearance(g), "mm");
+  json.Add("cmin", SmallestTipClearance(g.mno), "mm");
   json.values()["interferenceApproche"] = InterferesInApproach(g);
   json.values()["interferenceRetrait"] = InterferesInRecess(g);
 }

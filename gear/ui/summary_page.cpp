@@ -1,8 +1,10 @@
 // The summary page, written line by line to the screen or to a text file.
 #include "gear/ui/summary_page.h"
 
+#include "gear/calc/analyser_rating.h"
 #include "gear/calc/generating_rack.h"
 #include "gear/calc/safety_factors.h"
+#include "gear/calc/tip_clearance.h"
 #include "gear/calc/tip_thickness.h"
 #include "gear/calc/undercut_limit.h"
 #include "platform/console.h"
@@ -88,6 +90,13 @@ void WriteToothChecks(ResultOutput& out, const GearData& g, int resultSet) {
   out.WriteLine(Pair("Interférence de taillage si x < xmin : x1min= ", PinionUndercutLimit(g),
                      "x2min= ", WheelUndercutLimit(g)));
   for (const std::string& warning : UndercutWarnings(g)) WriteWarning(out, warning);
+  const double clearance = TipClearance(g), smallest = SmallestTipClearance(g.mno);
+  const std::string line = "Jeu en pied en mm : c= " + Fixed(clearance, 2, 3) +
+                           "  (minimum 0.1·mno = "_cp + Fixed(smallest, 1, 3) + ")";
+  if (clearance >= smallest)
+    out.WriteLine(line);
+  else
+    WriteWarning(out, line);
 }
 
 // One safety factor with its verdict, the whole line light red when it falls short.
@@ -98,6 +107,16 @@ void WriteSafety(ResultOutput& out, const char* label, double safety, bool safe)
     out.WriteLine(line);
   else
     WriteWarning(out, line);
+}
+
+// Under the optimiser's own values of a design it re-analyses, the analyser's powers for the
+// same pair, rated with its charts and the teeth's ratio.
+std::string AnalyserLine(const GearData& g) {
+  const AnalyserPowers telimor = RateAsAnalyser(g);
+  const std::string said = telimor.refusal ? *telimor.refusal
+                                           : "PadmH= " + Fixed(telimor.PadmH, 1, 3) +
+                                                 " PadmF= " + Fixed(telimor.PadmF, 1, 3) + " kW";
+  return platform::Cp437FromUtf8("Selon TELIMOR (courbes, u = Z2/Z1) : " + said);
 }
 
 void WriteSafeties(ResultOutput& out, const GearData& g) {
@@ -115,6 +134,7 @@ void WriteSafeties(ResultOutput& out, const GearData& g) {
               BendingSafe(g, g.PadmF1));
   WriteSafety(out, "Sécurité à la rupture (roue) : SF2= ", BendingSafety(g, g.PadmF2),
               BendingSafe(g, g.PadmF2));
+  if (g.RunMode == '0') out.WriteLine(AnalyserLine(g));
 }
 
 }  // namespace

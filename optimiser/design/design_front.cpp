@@ -68,19 +68,18 @@ void FrontSearch::work(Worker& w, WalkState& s) {
     const SearchInput& input;
     Worker& w;
     WalkState& s;
-    double volume = 0;  // Vol1 of the group and K, mm^3
+    double volume = 0;            // Vol1 of the group and K, mm^3
+    bool geometryDefined = true;  // every geometry result of the group and K is finite
 
-    void exclude(Limit limit, std::uint64_t n) { s.excluded[static_cast<int>(limit)] += n; }
+    void exclude(Limit limit) { ++s.excluded[static_cast<int>(limit)]; }
 
     void group(const DesignGenes&) {}
     void material(const DesignGenes&) {}
 
-    // The overlap and the face-width results belong to the geometry of this K.
+    // The overlap and the face-width results belong to the geometry of this K; a design whose
+    // geometry is not finite is counted as undefined, one by one, as the ranked search does.
     bool faceWidth(const DesignGenes&) {
-      if (gear::UndefinedGeometry(w.g)) {
-        exclude(Limit::Undefined, static_cast<std::uint64_t>(input.space.material.count()));
-        return false;
-      }
+      geometryDefined = !gear::UndefinedGeometry(w.g);
       volume = gear::PinionVolume(w.g.mno, w.g.Z1, w.g.b);
       return true;
     }
@@ -91,8 +90,9 @@ void FrontSearch::work(Worker& w, WalkState& s) {
       gear::GearData& g = w.g;
       gear::AdmissibleRuptureValues(g);
       const double capacity = std::min(g.PadmH, g.PadmF) / g.Csecu;
-      if (!gear::RatingDefined(g) || !std::isfinite(capacity) || !std::isfinite(volume))
-        return exclude(Limit::Undefined, 1);
+      if (!geometryDefined || !gear::RatingDefined(g) || !std::isfinite(capacity) ||
+          !std::isfinite(volume))
+        return exclude(Limit::Undefined);
       ++w.feasible;
       if (w.front.beatenOutright(volume, capacity)) return;
       w.front.add(

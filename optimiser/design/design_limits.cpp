@@ -1,11 +1,14 @@
 // The hard limits of the exact design search.
 #include "optimiser/design/design_limits.h"
 
+#include <iterator>
+
 #include "gear/calc/gear_tables.h"
 #include "gear/calc/geometry_calculation.h"
 #include "gear/calc/geometry_checks.h"
 #include "gear/calc/interference.h"
 #include "gear/calc/rating_checks.h"
+#include "gear/calc/tip_clearance.h"
 #include "gear/calc/tip_thickness.h"
 #include "gear/calc/undercut_limit.h"
 
@@ -14,7 +17,7 @@ namespace optimiser {
 // The comparisons are written so that a value that is not a number fails them.
 
 const char* limitText(Limit limit) {
-  static constexpr const char* kTexts[kLimitCount] = {
+  static constexpr const char* kTexts[] = {
       "largeur b > bmax",
       "calcul impossible pour ces données",
       "diamètre dw1 > d1max",
@@ -22,10 +25,12 @@ const char* limitText(Limit limit) {
       "rapport de conduite εα < 1.2",
       "interférence de taillage x < xmin",
       "épaisseur en tête sa < sa min",
+      "jeu en pied c < 0.1·mno",
       "puissance à la pression PadmH < Csecu·Ptrans",
       "puissance à la rupture PadmF < Csecu·Ptrans",
       "résultat non défini",
   };
+  static_assert(std::size(kTexts) == kLimitCount);
   return kTexts[static_cast<int>(limit)];
 }
 
@@ -55,6 +60,7 @@ std::optional<Limit> geometryLimit(const gear::GearData& g) {
   const double smallestTip = gear::SmallestTipThickness(g.mno, g.typeacier);
   if (!(gear::PinionTipThickness(g) >= smallestTip) || !(gear::WheelTipThickness(g) >= smallestTip))
     return Limit::TipThickness;
+  if (!(gear::TipClearance(g) >= gear::SmallestTipClearance(g.mno))) return Limit::TipClearance;
   return std::nullopt;
 }
 

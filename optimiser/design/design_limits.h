@@ -9,6 +9,11 @@
 
 namespace optimiser {
 
+// Adding a limit: its place in this enum (the order designs are checked in), its words in
+// limitText, its test in geometryLimit or in the searches' design steps, and the same test in
+// the plain enumeration's reference (tests/support/design_limits_reference.h): the test that
+// the searches equal that enumeration is what keeps a new limit safe.
+//
 // The limits in the order a design is checked against them; a design that fails several
 // counts against the first. The face width comes first because it needs only K and the
 // module, the geometry limits next because they hold for every K and material, the
@@ -24,11 +29,12 @@ enum class Limit {
   ContactRatio,  // epsalpha < 1.2
   Undercut,      // a gear's shift below its undercut limit x_min
   TipThickness,  // a tooth's tip thinner than 0.2 mno (0.25 mno for surface-hardened steel)
+  TipClearance,  // a tip closer than 0.1 mno to the other gear's root circle
   Pitting,       // PadmH < Csecu Ptrans
   Bending,       // PadmF < Csecu Ptrans
   Undefined,     // another result or the score is not finite
 };
-inline constexpr int kLimitCount = 10;
+inline constexpr int kLimitCount = static_cast<int>(Limit::Undefined) + 1;
 
 using LimitCounts = std::array<std::uint64_t, kLimitCount>;
 
@@ -50,8 +56,9 @@ bool faceWidthFits(const gear::GearData& g);
 
 // The first geometry limit that the design fails, on a record whose geometry is computed:
 // pinion diameter, interference, contact ratio, undercut of either gear, thickness of either
-// tip. None of them depends on K or the material; the thinnest tip allowed depends on the
-// kind of steel (typeacier), which is the same for every design of a run.
+// tip, clearance under either tip. None of them depends on K or the material; the thinnest tip
+// allowed depends on the kind of steel (typeacier), which is the same for every design of a
+// run.
 std::optional<Limit> geometryLimit(const gear::GearData& g);
 
 // The admissible powers for pitting and bending reach Csecu Ptrans.

@@ -38,7 +38,8 @@ std::string frontDataLine(const SearchInput& in) {
 
 std::string frontLimitsLine(const SearchInput& in) {
   return "b ≤ " + Number(in.start.bmax) + " mm, dw1 ≤ " + Number(in.start.d1max) +
-         " mm, sans interférence, εα ≥ 1.2, sans dépouille, saillie assez épaisse";
+         " mm, sans interférence, εα ≥ 1.2, sans dépouille, saillie assez épaisse, " +
+         "jeu en pied ≥ 0.1·mno";
 }
 
 std::vector<std::string> frontFacts(const SearchInput& in) {

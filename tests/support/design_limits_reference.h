@@ -18,7 +18,7 @@ inline double Involute(double a) { return std::tan(a) - a; }
 
 // The geometry of a pair in its working mesh, from the design's inputs alone.
 struct PairGeometry {
-  double z1, z2, mt, alphat, alphawt, dw1, d1, d2, ra1, ra2, rb1, rb2;
+  double z1, z2, mt, alphat, alphawt, aw, dw1, d1, d2, ra1, ra2, rb1, rb2;
 };
 
 inline PairGeometry Pair(const gear::GearData& g) {
@@ -44,8 +44,8 @@ inline PairGeometry Pair(const gear::GearData& g) {
   }
   p.alphawt = (low + high) / 2;
   // The working pitch circles share the centre distance in the ratio of the teeth.
-  const double aw = (p.d1 + p.d2) / 2 * std::cos(p.alphat) / std::cos(p.alphawt);
-  p.dw1 = 2 * aw * p.z1 / (p.z1 + p.z2);
+  p.aw = (p.d1 + p.d2) / 2 * std::cos(p.alphat) / std::cos(p.alphawt);
+  p.dw1 = 2 * p.aw * p.z1 / (p.z1 + p.z2);
   return p;
 }
 
@@ -94,6 +94,13 @@ inline bool TipTooThin(const gear::GearData& g, const PairGeometry& p) {
          !(TipThickness(g, p, p.z2, g.x2, p.ra2) >= smallest);
 }
 
+// Each tip clears the other gear's root circle, cut 1.25 modules under the reference circle
+// less the shift, by a tenth of the module.
+inline bool TipClearanceTooSmall(const gear::GearData& g, const PairGeometry& p) {
+  const double rf1 = p.d1 / 2 - g.mno * (1.25 - g.x1), rf2 = p.d2 / 2 - g.mno * (1.25 - g.x2);
+  return !(p.aw - p.ra1 - rf2 >= 0.1 * g.mno) || !(p.aw - p.ra2 - rf1 >= 0.1 * g.mno);
+}
+
 }  // namespace reference
 
 // The first limit, in their order, that the evaluated design in g fails.
@@ -112,6 +119,7 @@ inline std::optional<optimiser::Limit> FirstFailedLimit(const gear::GearData& g,
   if (reference::Undercut(g, p, p.z1, g.x1) || reference::Undercut(g, p, p.z2, g.x2))
     return Limit::Undercut;
   if (reference::TipTooThin(g, p)) return Limit::TipThickness;
+  if (reference::TipClearanceTooSmall(g, p)) return Limit::TipClearance;
   const double required = g.Csecu * g.Ptrans;
   if (!(g.PadmH >= required)) return Limit::Pitting;
   if (!(g.PadmF >= required)) return Limit::Bending;

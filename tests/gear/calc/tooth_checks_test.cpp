@@ -1,4 +1,5 @@
-// Tooth checks of the summary page: tip thickness, undercut limit, root circle, safety factors.
+// Tooth checks of the summary page: tip thickness, undercut limit, root circle, tip clearance,
+// safety factors.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,6 +7,7 @@
 #include "gear/calc/generating_rack.h"
 #include "gear/calc/geometry_calculation.h"
 #include "gear/calc/safety_factors.h"
+#include "gear/calc/tip_clearance.h"
 #include "gear/calc/tip_thickness.h"
 #include "gear/calc/undercut_limit.h"
 #include "tests/gear/gear_pair.h"
@@ -115,6 +117,34 @@ TEST(ToothChecks, ToolRoundingShrinksAtLargePressureAngles) {
   const GeneratingRack forty = RackOf(2, 40);
   EXPECT_EQ(forty.tipRadius, 0);
   EXPECT_NEAR(forty.depth, 2 * 0.785398 / std::tan(40 * M_PI / 180), 1e-5);
+}
+
+// c1 = aw - ra1 - rf2 and c2 = aw - ra2 - rf1 with ra = d/2 + mno (1 + x) and
+// rf = d/2 - mno (1.25 - x); aw = a0 cos alphat / cos alphawt, alphawt solved by bisection on
+// inv alphawt = inv alphat + 2 (x1 + x2) tan alpha / (z1 + z2), outside the program.
+TEST(ToothChecks, TipClearanceMatchesHandCalculations) {
+  const struct {
+    const char* what;
+    PairInput pair;
+    double c;
+  } cases[] = {
+      // No shift: aw = a0, c = 1.25 mno - mno = 0.25 mno.
+      {"spur, no shift", {.Z1 = 20, .Z2 = 40}, 0.5},
+      // ra1 = 30 + 6 = 36, rf2 = 75 - 0.75 = 74.25, aw = 110.170151: c = -0.079849, the tip in
+      // the other root.
+      {"spur, x1 = x2 = 1", {.Z1 = 20, .Z2 = 50, .x1 = 1, .x2 = 1, .mno = 3}, -0.0798489},
+      // alphat = 0.360356, mt = 2.070552, d1 = 35.199390, d2 = 105.598170,
+      // aw = 71.894074, ra1 = 20.599695, rf2 = 50.899085.
+      {"helical 15°", {.Z1 = 17, .Z2 = 51, .x1 = 0.5, .x2 = 0.3, .beta = 15}, 0.3952937},
+  };
+  for (const auto& c : cases) {
+    GearData g = Pair(c.pair);
+    GeometryCalculation(g, CalcVariant::Analyser);
+    EXPECT_NEAR(PinionTipClearance(g), c.c, 1e-5) << c.what;
+    EXPECT_NEAR(WheelTipClearance(g), c.c, 1e-5) << c.what;
+    EXPECT_NEAR(TipClearance(g), c.c, 1e-5) << c.what;
+  }
+  EXPECT_DOUBLE_EQ(SmallestTipClearance(3), 0.3);
 }
 
 TEST(SafetyFactors, AgreeWithTheAdmissiblePowerVerdicts) {

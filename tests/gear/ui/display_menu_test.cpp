@@ -80,7 +80,7 @@ TEST_F(DisplayMenuRoads, GeometrySetOnScreenStandsInsideTheFrame) {
   std::vector<LoggedScreen> screens = LoggedScreens(Log());
   ASSERT_EQ(screens.size(), 5u);  // menu, two pages, the summary, menu again
   const std::string bottom = "╚" + Repeat("═", 78) + "╝";
-  const int prompt_rows[] = {0, 18, 20, 18};
+  const int prompt_rows[] = {0, 18, 20, 19};
   for (int page : {1, 2, 3}) {
     SCOPED_TRACE(page);
     EXPECT_TRUE(ShowsAt(screens[page], 1, 23, "═  Caractéristiques Géométriques  ═"));

@@ -198,6 +198,7 @@ TEST_F(GeometryEntryTest, FileIsWrittenOnlyAfterConfirmation) {
 // The upper bounds keep the result pages on their lines.
 TEST_F(GeometryEntryTest, FieldsThatMakeTheGeometryMeaninglessAreRefusedWhereTyped) {
   const std::string teeth = "Le nombre de dents doit être entre 1 et 1000";
+  const std::string whole = "Le nombre de dents est un nombre entier";
   const std::string ratio = "Le rapport u vaut Z2/Z1 = 2.50000";
   const std::string module = "Le module doit être positif et au plus 100 mm";
   const std::string shift = "Le déport doit être entre -0.5 et 1";
@@ -212,13 +213,14 @@ TEST_F(GeometryEntryTest, FieldsThatMakeTheGeometryMeaninglessAreRefusedWhereTyp
     std::string message;
   } cases[] = {
       {kZ1, "0", teeth},         {kZ1, "0.9", teeth},      {kZ1, "1001", teeth},
-      {kZ1, many_digits, teeth}, {kZ2, "-50", teeth},      {kU, "0.9", ratio},
-      {kU, "2.50001", ratio},    {kMno, "0", module},      {kMno, "100.01", module},
-      {kAlpha, "9.99", alpha},   {kAlpha, "30.01", alpha}, {kAlpha, "45", alpha},
-      {kBeta, "45.01", beta},    {kBeta, "89", beta},      {kBeta, "-10", beta},
-      {kX1, "-0.51", shift},     {kX2, "-1", shift},       {kX2, "1.01", shift},
-      {kK, "0", width},          {kK, "-10", width},       {kK, "101", width},
-      {kN1, "0", speed},         {kN1, "1000001", speed},
+      {kZ1, many_digits, teeth}, {kZ2, "-50", teeth},      {kZ1, "12.5", whole},
+      {kZ2, "50.01", whole},     {kU, "0.9", ratio},       {kU, "2.50001", ratio},
+      {kMno, "0", module},       {kMno, "100.01", module}, {kAlpha, "9.99", alpha},
+      {kAlpha, "30.01", alpha},  {kAlpha, "45", alpha},    {kBeta, "45.01", beta},
+      {kBeta, "89", beta},       {kBeta, "-10", beta},     {kX1, "-0.51", shift},
+      {kX2, "-1", shift},        {kX2, "1.01", shift},     {kK, "0", width},
+      {kK, "-10", width},        {kK, "101", width},       {kN1, "0", speed},
+      {kN1, "1000001", speed},
   };
   for (const auto& c : cases) {
     WriteBytes("geo.don", kGeoFile);
@@ -242,21 +244,31 @@ TEST_F(GeometryEntryTest, FieldsThatMakeTheGeometryMeaninglessAreRefusedWhereTyp
   }
 }
 
-// A value out of range in geo.don is refused before the dialogue, naming its line, and the
-// file is left for the user to mend.
+// A value out of range in geo.don, or a tooth count that is not whole, is refused before the
+// dialogue, naming its line, and the file is left for the user to mend.
 TEST_F(GeometryEntryTest, FileValueOutOfRangeIsRefusedWithItsLine) {
-  const std::string file = "20\r\n50\r\n0.25\r\n0.1\r\n3\r\n45\r\n0\r\n10\r\n1500\r\n";
-  WriteBytes("geo.don", file);
-  Keys(KeysOf(DefaultPass()));
-  try {
-    GeometryEntry(g_, toolkit::Program::Analyser);
-    ADD_FAILURE() << "an angle of 45 degrees accepted";
-  } catch (const platform::FileError& error) {
-    EXPECT_EQ(error.file(), "geo.don");
-    EXPECT_EQ(platform::Utf8FromCp437(error.reason()),
-              "ligne 6, valeur 45 : L'angle de pression doit être entre 10 et 30 degrés");
+  const struct {
+    std::string file, reason;
+  } cases[] = {
+      {"20\r\n50\r\n0.25\r\n0.1\r\n3\r\n45\r\n0\r\n10\r\n1500\r\n",
+       "ligne 6, valeur 45 : L'angle de pression doit être entre 10 et 30 degrés"},
+      {"12.5\r\n50\r\n0.25\r\n0.1\r\n3\r\n20\r\n0\r\n10\r\n1500\r\n",
+       "ligne 1, valeur 12.5 : Le nombre de dents est un nombre entier"},
+      {"20\r\n 5.0500000000E+01\r\n0.25\r\n0.1\r\n3\r\n20\r\n0\r\n10\r\n1500\r\n",
+       "ligne 2, valeur 5.0500000000E+01 : Le nombre de dents est un nombre entier"},
+  };
+  for (const auto& c : cases) {
+    WriteBytes("geo.don", c.file);
+    Keys(KeysOf(DefaultPass()));
+    try {
+      GeometryEntry(g_, toolkit::Program::Analyser);
+      ADD_FAILURE() << "accepted: " << c.reason;
+    } catch (const platform::FileError& error) {
+      EXPECT_EQ(error.file(), "geo.don");
+      EXPECT_EQ(platform::Utf8FromCp437(error.reason()), c.reason);
+    }
+    EXPECT_EQ(ReadBytes("geo.don"), c.file);
   }
-  EXPECT_EQ(ReadBytes("geo.don"), file);
 }
 
 // Shifts of -0.5 each on a 7/7 pair are accepted one by one, but together they leave no

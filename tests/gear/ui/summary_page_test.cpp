@@ -63,7 +63,7 @@ TEST_F(SummaryPage, OnScreenTheSafetiesFollowAPauseAndAShortfallIsLightRed) {
   ShowSummary(out, OutputKind::Screen, g, 2);
   std::vector<LoggedScreen> screens = LoggedScreens(Log());
   ASSERT_EQ(screens.size(), 2u);
-  const LoggedScreen sizes(screens[0].begin() + 2, screens[0].begin() + 18);
+  const LoggedScreen sizes(screens[0].begin() + 2, screens[0].begin() + 19);
   EXPECT_EQ(sizes, (LoggedScreen{
                        "",
                        "  SYNTHESE DE L'ENGRENAGE",
@@ -78,6 +78,7 @@ TEST_F(SummaryPage, OnScreenTheSafetiesFollowAPauseAndAShortfallIsLightRed) {
                        "  Rapport de conduite : εα= 1.635  Rapport de recouvrement : εβ= 0.000",
                        "  Epaisseur en tête en mm : sa1= 1.390  sa2= 1.521  (minimum 0.400)",
                        "  Interférence de taillage si x < xmin : x1min= -0.170  x2min= -1.340",
+                       "  Jeu en pied en mm : c= 0.500  (minimum 0.1·mno = 0.200)",
                        "",
                        "",
                        "                        retour chariot pour continuer",
@@ -184,6 +185,35 @@ TEST_F(SummaryPage, ToothWarningsStandInLightRedUnderTheirLine) {
       EXPECT_EQ(AttrAt(3, row), kLightRedOnBlue);
       EXPECT_EQ(AttrAt(3, row - 1), kWhiteOnBlue);
     }
+  }
+}
+
+// 20/50 teeth of module 3 shifted by 1 and 1 keep c = aw - ra1 - rf2 = 110.170 - 36 - 74.25 =
+// -0.080 mm (as worked out in the tooth-checks test), below 0.1·mno = 0.300: the line is light
+// red, with the other warnings; the unshifted pair's 0.25 mno stays white.
+TEST_F(SummaryPage, TipClearanceBelowATenthOfTheModuleIsLightRed) {
+  const struct {
+    PairInput pair;
+    std::string line;
+    std::uint8_t attr;
+  } cases[] = {
+      {{.Z1 = 20, .Z2 = 50, .x1 = 1, .x2 = 1, .mno = 3},
+       "Jeu en pied en mm : c= -0.080  (minimum 0.1·mno = 0.300)",
+       kLightRedOnBlue},
+      {{.Z1 = 20, .Z2 = 40},
+       "Jeu en pied en mm : c= 0.500  (minimum 0.1·mno = 0.200)",
+       kWhiteOnBlue},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    GearData g = Pair(c.pair);
+    GeometryCalculation(g, CalcVariant::Analyser);
+    ResultOutput out = ResultOutput::Console();
+    ShowSummary(out, OutputKind::File, g, 1);
+    const int row = RowStarting(c.line);
+    ASSERT_NE(row, 0) << c.line;
+    EXPECT_EQ(AttrAt(3, row), c.attr) << c.line;
+    EXPECT_EQ(platform::Attr(), kWhiteOnBlue);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "gear/calc/geometry_checks.h"
 #include "optimiser/design/design_evaluation.h"
 #include "support/case_name.h"
 #include "support/design_limits_reference.h"
@@ -111,18 +112,47 @@ INSTANTIATE_TEST_SUITE_P(ReducedSpaces, SearchEqualsEnumeration, ::testing::Valu
                          testing_support::CaseName<::testing::TestParamInfo<Case>>);
 
 // A power no design carries: every rated design fails the pitting power, and the best power
-// the geometry allows comes from designs the search may only skip once it is known.
+// the geometry allows comes from designs the search may only skip once it is known. Below 1,
+// Csecu raises a design's power above its PadmH.
 TEST(DesignSearch, NothingAdmissibleKeepsTheBestPowerOfTheGeometry) {
   const Case& c = kCases[0];
-  SearchInput in = SearchInputFor(c.designMode, c.space, c.objective);
-  in.start.Ptrans = 1e5;
+  for (const double csecu : {1.5, 0.5}) {
+    SCOPED_TRACE(csecu);
+    SearchInput in = SearchInputFor(c.designMode, c.space, c.objective);
+    in.start.Ptrans = 1e5;
+    in.start.Csecu = csecu;
+    const SearchResult expected = PlainEnumeration(in);
+    const SearchResult found = searchDesigns(in, 2);
+    EXPECT_EQ(expected.admissible, 0u);
+    EXPECT_GT(expected.excluded[static_cast<int>(Limit::Pitting)], 1000u);
+    EXPECT_TRUE(std::isfinite(expected.bestPower));
+    EXPECT_EQ(found.excluded, expected.excluded);
+    EXPECT_EQ(found.bestPower, expected.bestPower);
+  }
+}
+
+// Shifts whose sum leaves no working pressure angle (x1 + x2 below -0.41 for 10 teeth on 10 at
+// 20 degrees, -0.49 for 12 on 12) and shifts under -0.5: every design of such a group, each K
+// and material, counts against the rating's domain.
+TEST(DesignSearch, GroupsWithoutAWorkingAngleCountEveryDesign) {
+  // Z1 10 to 12, x1 0 to 0.03, x2 -0.46 to -0.51 (sign bit 64), two K, modules and materials.
+  const SearchSpace space{{0, 1}, {0, 2}, {0, 3}, {64 + 46, 64 + 51}, {4, 5}, {0, 1}};
+  SearchInput in = SearchInputFor(1, space, {'o', 100, 100, 100});
+  in.start.u = 1;
   const SearchResult expected = PlainEnumeration(in);
   const SearchResult found = searchDesigns(in, 2);
-  EXPECT_EQ(expected.admissible, 0u);
-  EXPECT_GT(expected.excluded[static_cast<int>(Limit::Pitting)], 1000u);
-  EXPECT_TRUE(std::isfinite(expected.bestPower));
+  const std::uint64_t unratable = expected.excluded[static_cast<int>(Limit::Unratable)];
+  // 3 x 4 groups of x2 = -0.51 alone hold 3 x 4 x 2 x 2 x 2 designs.
+  EXPECT_GT(unratable, 3u * 4 * 2 * 2 * 2);
+  EXPECT_LT(unratable, designCount(space));
+  EXPECT_EQ(found.examined, expected.examined);
   EXPECT_EQ(found.excluded, expected.excluded);
-  EXPECT_EQ(found.bestPower, expected.bestPower);
+  EXPECT_EQ(found.admissible, expected.admissible);
+  for (int x1 = 0; x1 <= 3; ++x1) {
+    gear::GearData g = in.start;
+    setDesign(g, {0, 0, x1, 64 + 50, 4, 0}, in.tables);  // 10 teeth, x2 = -0.5
+    EXPECT_NE(gear::ShiftSumError(g, gear::CalcVariant::Optimiser), "") << x1;
+  }
 }
 
 // Z1 = 30, no shift, modules 2 and 4 mm, the eight materials, every K: a spur pair whose

@@ -55,12 +55,21 @@ std::vector<std::string> FileLines(const std::string& file) {
 
 // The page lines of a result file, without the lines of materials: the data page's indices
 // (the listing's a row of mat_opt.don, the typed one a row of materiau.don) and the summary's
-// naming of the materials, which only a re-analysis writes.
+// naming of the materials and its line of the analyser's powers, which only a re-analysis
+// writes.
 std::vector<std::string> PagesWithoutIndices(const std::string& file) {
   std::vector<std::string> lines;
   for (const std::string& line : FileLines(file))
-    if (!line.starts_with("Matériau")) lines.push_back(line);
+    if (!line.starts_with("Matériau") && !line.starts_with("Selon TELIMOR")) lines.push_back(line);
   return lines;
+}
+
+// The number a page writes after label, as written.
+std::string PageNumber(const std::vector<std::string>& lines, const std::string& label) {
+  for (const std::string& line : lines)
+    if (line.starts_with(label)) return line.substr(line.find_first_not_of(' ', label.size()));
+  ADD_FAILURE() << "no line " << label;
+  return "";
 }
 
 // The delivered tables of kovaren, and the record as a mode-1 run's dialogue leaves it (the
@@ -138,6 +147,40 @@ TEST_F(Reanalysis, PagesAreThoseOfTheSameDesignTypedByHand) {
                             return line.find("des matériaux") != std::string::npos;
                           }),
             0);
+  // The data page gives that same row for both gears where it shows the indices.
+  EXPECT_NE(std::find(pages.begin(), pages.end(), "Matériau du pignon (Indice)   7"), pages.end());
+  EXPECT_NE(std::find(pages.begin(), pages.end(), "Matériau de la roue (Indice)   7"), pages.end());
+
+  // Under its own safeties, the powers of the same pair typed into the analyser's road, whose
+  // form and stress-correction factors come from its charts, and which takes u = Z2/Z1.
+  gear::GearData analysed = PowerData();
+  analysed.RunMode = '1';
+  analysed.Z1 = 28;
+  analysed.Z2 = 70;
+  analysed.x1 = 0.25;
+  analysed.x2 = -0.1;
+  analysed.mno = 3;
+  analysed.K = 10;
+  analysed.indicechlim1 = analysed.indicechlim2 = 27;
+  gear::EnduranceLimits(analysed);
+  toolkit::SetProgram(toolkit::Program::Analyser);
+  Keys(SavePages("telimor"));
+  gear::RatingChain(analysed, toolkit::Program::Analyser);
+  const std::vector<std::string> telimor = FileLines("telimor.pui");
+  const auto smaller = [&](const char* pinion, const char* wheel) {
+    const std::string a = PageNumber(telimor, pinion), b = PageNumber(telimor, wheel);
+    return std::stod(a) <= std::stod(b) ? a : b;
+  };
+  const std::string PadmH = smaller("Puissance admissible à la pression en KW (pignon) : ",
+                                    "Puissance admissible à la pression en KW (roue) : ");
+  const std::string PadmF = smaller("Puissance admissible à la rupture en KW (pignon) : ",
+                                    "Puissance admissible à la rupture en KW (roue) : ");
+  EXPECT_NE(PageNumber(telimor, "Facteur de forme : Yfa1= "),
+            PageNumber(typedPages, "Facteur de forme : Yfa1= "))
+      << "the analyser's chart and the optimiser's formula agree: the line tells nothing";
+  ASSERT_LE(safeties + 9, pages.end());
+  EXPECT_EQ(safeties[8],
+            "Selon TELIMOR (courbes, u = Z2/Z1) : PadmH= " + PadmH + " PadmF= " + PadmF + " kW");
 }
 
 // Each chosen line runs with RunMode '0' and the whole material of its mat, taken from the
