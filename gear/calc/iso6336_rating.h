@@ -32,6 +32,10 @@ void RateMaterials(const Case& c, Result& r);
 // KFalpha, the stresses and the safety factors; then the method's domain.
 void RateLoad(const Case& c, Result& r);
 
+// Puts what RateMaterials wrote into `from` into `to`, both rated for the same tooth shape:
+// a search rates each material and each face width once, and joins them for each design.
+void CopyMaterials(const Result& from, Result& to);
+
 // The verdicts against the minimum safety factors: true when both gears reach it (equality
 // counts as enough). A result outside the method's domain has none.
 bool PittingSafe(const Result& r, double SHmin);

@@ -12,43 +12,9 @@
 #include "gear/calc/rating_steps.h"
 #include "optimiser/design/design_walk.h"
 #include "optimiser/design/front_staircase.h"
+#include "optimiser/design/search_workers.h"
 
 namespace optimiser {
-
-// One thread's share: its own gear record and its own front.
-struct FrontSearch::Worker {
-  gear::GearData g;
-  std::uint64_t examined = 0, feasible = 0;
-  LimitCounts excluded{};
-  FrontStaircase front;
-};
-
-namespace {
-
-FrontDesign Point(const gear::GearData& g, const DesignGenes& genes, double capacity, double volume,
-                  std::uint32_t chromosome) {
-  FrontDesign d;
-  d.capacity = capacity;
-  d.volume = volume;
-  d.aw = g.aw;
-  d.Z1 = g.Z1;
-  d.Z2 = g.Z2;
-  d.x1 = g.x1;
-  d.x2 = g.x2;
-  d.mno = g.mno;
-  d.indicechlim1 = g.indicechlim1;
-  d.indicechlim2 = g.indicechlim2;
-  d.K = g.K;
-  d.b = g.b;
-  d.dw1 = g.dw1;
-  d.PadmH = g.PadmH;
-  d.PadmF = g.PadmF;
-  d.chromosome = chromosome;
-  d.genes = genes;
-  return d;
-}
-
-}  // namespace
 
 FrontSearch::FrontSearch(SearchInput input, int threads)
     : SearchThreads(designCount(input.space)), input_(std::move(input)) {
@@ -62,6 +28,7 @@ FrontSearch::~FrontSearch() {
 }
 
 void FrontSearch::work(Worker& w, WalkState& s) {
+  if (input_.rating == gear::RatingMethod::Iso6336B) return workMethodB(w, s);
   // The front's steps for the shared enumeration: every design that passes the limits is
   // rated in full and offered to the worker's staircase.
   struct Front {
@@ -96,7 +63,7 @@ void FrontSearch::work(Worker& w, WalkState& s) {
       ++w.feasible;
       if (w.front.beatenOutright(volume, capacity)) return;
       w.front.add(
-          Point(g, genes, capacity, volume, chromosomeValue(genes, input.start.designMode)));
+          frontPoint(g, genes, capacity, volume, chromosomeValue(genes, input.start.designMode)));
     }
   };
 

@@ -55,6 +55,8 @@ class FrontSearch : public SearchThreads {
  private:
   struct Worker;
   void work(Worker& worker, WalkState& s);
+  // The walk rated by ISO 6336 method B.
+  void workMethodB(Worker& worker, WalkState& s);
 
   const SearchInput input_;
   std::vector<std::unique_ptr<Worker>> workers_;

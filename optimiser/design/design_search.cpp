@@ -10,55 +10,12 @@
 #include "gear/calc/rating_checks.h"
 #include "gear/calc/rating_steps.h"
 #include "optimiser/design/design_walk.h"
+#include "optimiser/design/ranked_list.h"
+#include "optimiser/design/search_workers.h"
 
 namespace optimiser {
 
-// One thread's share: its own gear record and what it found, the designs taken a unit at a
-// time as the shared enumeration hands them out.
-struct DesignSearch::Worker {
-  gear::GearData g;
-  std::uint64_t examined = 0, admissible = 0;
-  LimitCounts excluded{};
-  double bestPower = -std::numeric_limits<double>::infinity();
-  std::vector<RankedDesign> best;
-};
-
 namespace {
-
-// Writing a score moves it by at most half its last written digit: 0.005 with 2 decimals, a
-// relative 5e-11 with 11 significant digits. A computed score this far below the last
-// listed one cannot be listed, and is not written at all.
-double WritingMargin(double score) { return 0.01 + 1e-10 * std::fabs(score); }
-
-// Whether a design of this computed score and pinion volume surely ranks after the last
-// listed design, without writing its score. Writing rounds to a grid and gives a written
-// score back unchanged, so it never lifts a score above a written one it does not exceed:
-// such a score ties the last one at best and then loses on a larger pinion.
-bool CannotBeListed(double raw, double volume, const RankedDesign& last) {
-  if (raw < last.score - WritingMargin(last.score)) return true;
-  return raw <= last.score && volume > pinionVolume(last);
-}
-
-RankedDesign Ranked(const gear::GearData& g, const DesignGenes& genes, double score,
-                    std::uint32_t chromosome) {
-  RankedDesign d;
-  d.score = score;
-  d.chromosome = chromosome;
-  d.genes = genes;
-  d.Z1 = g.Z1;
-  d.Z2 = g.Z2;
-  d.x1 = g.x1;
-  d.x2 = g.x2;
-  d.mno = g.mno;
-  d.K = g.K;
-  d.b = g.b;
-  d.dw1 = g.dw1;
-  d.indicechlim1 = g.indicechlim1;
-  d.indicechlim2 = g.indicechlim2;
-  d.PadmH = g.PadmH;
-  d.PadmF = g.PadmF;
-  return d;
-}
 
 // A factor of the pitting power's bound: finite and far from both ends of the doubles, so
 // that a product of a few dozen of them neither overflows nor loses precision below the
@@ -104,11 +61,6 @@ bool SurelyFailsPitting(const PittingBound& bound, int material, const gear::Gea
   double high = std::min(pinion, wheel);
   high += std::fabs(high) * 1e-9;
   return high < g.Csecu * g.Ptrans && high / g.Csecu <= bestPower;
-}
-
-void Keep(std::vector<RankedDesign>& best, const RankedDesign& d) {
-  best.insert(std::upper_bound(best.begin(), best.end(), d, ranksBefore), d);
-  if (best.size() > kRankedCount) best.pop_back();
 }
 
 }  // namespace
@@ -162,6 +114,7 @@ DesignSearch::~DesignSearch() {
 }
 
 void DesignSearch::work(Worker& w, WalkState& s) {
+  if (input_.rating == gear::RatingMethod::Iso6336B) return workMethodB(w, s);
   const SearchSpace& space = input_.space;
 
   // The ranked search's steps for the shared enumeration.
@@ -218,11 +171,11 @@ void DesignSearch::work(Worker& w, WalkState& s) {
       if (!*geometryDefined || !gear::RatingDefined(g) || !raw) return exclude(Limit::Undefined);
       ++w.admissible;
       const bool full = w.best.size() == kRankedCount;
-      if (full && CannotBeListed(*raw, gear::PinionVolume(g.mno, g.Z1, g.b), w.best.back())) return;
-      const RankedDesign d = Ranked(g, genes, writtenScore(*raw, input.objective),
-                                    chromosomeValue(genes, input.start.designMode));
+      if (full && cannotBeListed(*raw, gear::PinionVolume(g.mno, g.Z1, g.b), w.best.back())) return;
+      const RankedDesign d = rankedDesign(g, genes, writtenScore(*raw, input.objective),
+                                          chromosomeValue(genes, input.start.designMode));
       if (full && !ranksBefore(d, w.best.back())) return;
-      Keep(w.best, d);
+      keepRanked(w.best, d);
     }
   };
 
@@ -242,7 +195,7 @@ SearchResult DesignSearch::result() {
     r.admissible += w->admissible;
     for (int i = 0; i < kLimitCount; ++i) r.excluded[i] += w->excluded[i];
     r.bestPower = std::max(r.bestPower, w->bestPower);
-    for (const RankedDesign& d : w->best) Keep(r.best, d);
+    for (const RankedDesign& d : w->best) keepRanked(r.best, d);
   }
   r.stopped = r.examined < total();
   return r;

@@ -10,6 +10,8 @@
 
 #include "gear/calc/gear_data.h"
 #include "gear/calc/gear_tables.h"
+#include "gear/calc/iso6336_input.h"
+#include "gear/calc/rating_methods.h"
 #include "optimiser/design/design_decoding.h"
 #include "optimiser/design/design_limits.h"
 #include "optimiser/design/design_score.h"
@@ -63,6 +65,9 @@ struct SearchInput {
   OptimiserTables tables;
   gear::MaterialTable materials{};
   SearchSpace space;
+  // How the designs' load capacity is rated; method B reads its own inputs (iso6336.don).
+  gear::RatingMethod rating = gear::RatingMethod::Simplified;
+  gear::iso6336::Input iso6336;
 };
 
 // The search of every design of the mode with the run's record, objective and tables as
@@ -89,6 +94,8 @@ class DesignSearch : public SearchThreads {
  private:
   struct Worker;
   void work(Worker& worker, WalkState& s);
+  // The walk rated by ISO 6336 method B.
+  void workMethodB(Worker& worker, WalkState& s);
 
   const SearchInput input_;
   std::vector<std::unique_ptr<Worker>> workers_;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "gear/calc/admissible_values.h"
 #include "gear/calc/gear_data.h"
 #include "gear/calc/gear_math.h"
 #include "gear/calc/geometry_calculation.h"
@@ -31,12 +32,15 @@ namespace optimiser {
 //   skip(genes)         before a design's admissible values are rated (genes.material set);
 //                       true leaves it unrated (the visitor counts it);
 //   design(genes)       the design is rated up to its admissible pressure values.
-// The designs that a limit of the geometry excludes are counted here.
+// The designs that a limit of the geometry excludes are counted here. The factors are the
+// simplified rating's; with method B the record holds the geometry, the face width and the
+// material as given (its limits not clamped), and the visitor rates each stage itself.
 template <class Visitor>
 void walkDesigns(const SearchInput& input, gear::GearData& g, WalkState& s, Visitor& visitor) {
   constexpr gear::CalcVariant kOptimiser = gear::CalcVariant::Optimiser;
   const SearchSpace& space = input.space;
   const bool hasMaterial = input.start.designMode != 3;
+  const bool simplified = input.rating == gear::RatingMethod::Simplified;
   const std::uint64_t materials = static_cast<std::uint64_t>(space.material.count());
   // The material's steps read the material and the group's speeds, never K: they are rated
   // once for the group. With a single material (mode 3 and the spaces reduced to one)
@@ -46,7 +50,7 @@ void walkDesigns(const SearchInput& input, gear::GearData& g, WalkState& s, Visi
   const auto rateMaterial = [&](int m) {
     if (hasMaterial) chooseOptMaterial(g, m, input.tables);
     applyMaterial(g, input.tables, input.materials);
-    gear::RateMaterialFactors(g);
+    if (simplified) gear::RateMaterialFactors(g);
   };
   static constexpr double gear::GearData::*kMaterialFields[] = {
       &gear::GearData::indicechlim2, &gear::GearData::sigHlim1, &gear::GearData::sigHlim2,
@@ -91,7 +95,7 @@ void walkDesigns(const SearchInput& input, gear::GearData& g, WalkState& s, Visi
       s.excluded[static_cast<int>(*limit)] += rated;
       return;
     }
-    gear::RateToothShape(g, kOptimiser);
+    if (simplified) gear::RateToothShape(g, kOptimiser);
     visitor.group(genes);
     rateMaterials(genes);
     const double tanBetaw = gear::Tan(g.betaw);
@@ -99,13 +103,13 @@ void walkDesigns(const SearchInput& input, gear::GearData& g, WalkState& s, Visi
       genes.k = k;
       setFaceWidthGene(g, k);
       gear::FaceWidthAndOverlap(g, tanBetaw);
-      gear::RateFaceWidth(g);
+      if (simplified) gear::RateFaceWidth(g);
       if (!visitor.faceWidth(genes)) continue;
       for (int m = space.material.first; m <= space.material.last; ++m) {
         genes.material = m;
         if (visitor.skip(genes)) continue;
         if (!oneMaterial) restoreMaterial(m);
-        gear::AdmissiblePressureValues(g);
+        if (simplified) gear::AdmissiblePressureValues(g);
         visitor.design(genes);
       }
     }

@@ -3,6 +3,29 @@
 
 namespace optimiser {
 
+FrontDesign frontPoint(const gear::GearData& g, const DesignGenes& genes, double capacity,
+                       double volume, std::uint32_t chromosome) {
+  FrontDesign d;
+  d.capacity = capacity;
+  d.volume = volume;
+  d.aw = g.aw;
+  d.Z1 = g.Z1;
+  d.Z2 = g.Z2;
+  d.x1 = g.x1;
+  d.x2 = g.x2;
+  d.mno = g.mno;
+  d.indicechlim1 = g.indicechlim1;
+  d.indicechlim2 = g.indicechlim2;
+  d.K = g.K;
+  d.b = g.b;
+  d.dw1 = g.dw1;
+  d.PadmH = g.PadmH;
+  d.PadmF = g.PadmF;
+  d.chromosome = chromosome;
+  d.genes = genes;
+  return d;
+}
+
 bool dominates(const FrontDesign& a, const FrontDesign& b) {
   if (a.volume == b.volume && a.capacity == b.capacity) return a.chromosome < b.chromosome;
   return a.volume <= b.volume && a.capacity >= b.capacity;
@@ -17,17 +40,29 @@ bool FrontStaircase::beatenOutright(double volume, double capacity) const {
   return p.volume < volume || (p.volume == volume && p.capacity > capacity);
 }
 
+double FrontStaircase::capacityToReach(double volume) const {
+  const auto it = capacities_.upper_bound(volume);
+  return it == capacities_.begin() ? 0 : std::prev(it)->second;
+}
+
 void FrontStaircase::add(const FrontDesign& d) {
   auto it = points_.lower_bound(d.capacity);
   if (it != points_.end() && dominates(it->second, d)) return;
   // Nothing at or above d's capacity beats it. It beats the point of the same capacity, if
   // any (that point has a larger volume, or the same and a larger chromosome), and the
   // points below whose volume is not smaller than d's: those lie just before it.
-  if (it != points_.end() && it->second.capacity == d.capacity) it = points_.erase(it);
+  if (it != points_.end() && it->second.capacity == d.capacity) {
+    capacities_.erase(it->second.volume);
+    it = points_.erase(it);
+  }
   auto first = it;
-  while (first != points_.begin() && std::prev(first)->second.volume >= d.volume) --first;
+  while (first != points_.begin() && std::prev(first)->second.volume >= d.volume) {
+    --first;
+    capacities_.erase(first->second.volume);
+  }
   points_.erase(first, it);
   points_.emplace_hint(it, d.capacity, d);
+  capacities_[d.volume] = d.capacity;
 }
 
 std::vector<FrontDesign> FrontStaircase::points() const {

@@ -3,12 +3,19 @@
 // read next to where it would go.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
+#include "gear/calc/gear_data.h"
+#include "optimiser/design/design_decoding.h"
 #include "optimiser/design/design_front.h"
 
 namespace optimiser {
+
+// The design of the rated record g as a point of the front.
+FrontDesign frontPoint(const gear::GearData& g, const DesignGenes& genes, double capacity,
+                       double volume, std::uint32_t chromosome);
 
 class FrontStaircase {
  public:
@@ -18,12 +25,16 @@ class FrontStaircase {
   // Whether a design of this volume and capacity would be beaten by a point, whatever its
   // chromosome: a cheap test before the design is rated in full.
   bool beatenOutright(double volume, double capacity) const;
+  // The capacity of the point with the largest volume up to `volume`, 0 when there is none: a
+  // design of that volume carrying less is beaten outright.
+  double capacityToReach(double volume) const;
   std::size_t size() const { return points_.size(); }
   // The points by capacity, ascending.
   std::vector<FrontDesign> points() const;
 
  private:
   std::map<double, FrontDesign> points_;  // by capacity: on a staircase no two share one
+  std::map<double, double> capacities_;   // the points' capacities by volume, no two sharing one
 };
 
 }  // namespace optimiser

@@ -1,7 +1,7 @@
 // Time of the exact design search with the delivered data files: a reduced mode-2 space for
-// every run, and the whole of each mode, ranked and as a size-capacity front, with the plain
-// enumeration of mode 2 that checks its answer, under the names BM_FullSearch... that the
-// test run leaves out.
+// every run, and the whole of each mode, ranked and as a size-capacity front, by the simplified
+// rating and by ISO 6336 method B, with the plain enumeration of mode 2 that checks its
+// answer, under the names BM_FullSearch... that the test run leaves out.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +12,8 @@
 
 #include "gear/calc/gear_data.h"
 #include "gear/calc/gear_tables.h"
+#include "gear/calc/iso6336_file.h"
+#include "gear/calc/rating_methods.h"
 #include "optimiser/design/design_evaluation.h"
 #include "optimiser/design/design_front.h"
 #include "optimiser/design/design_search.h"
@@ -26,8 +28,10 @@ using optimiser::SearchInput;
 
 int Threads() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 
-// What the objective dialogue leaves with the delivered defaults kept.
-SearchInput DeliveredInput(int designMode, char scoreKind) {
+// What the objective dialogue leaves with the delivered defaults kept, rated by the
+// simplified chain or, with the delivered iso6336.don, by ISO 6336 method B.
+SearchInput DeliveredInput(int designMode, char scoreKind,
+                           gear::RatingMethod rating = gear::RatingMethod::Simplified) {
   TempDir dir;
   const std::filesystem::path data = std::filesystem::path(DATA_DIR) / "kovaren";
   for (const auto& file : std::filesystem::directory_iterator(data))
@@ -47,6 +51,8 @@ SearchInput DeliveredInput(int designMode, char scoreKind) {
   in.tables = optimiser::Tables();
   in.materials = gear::Materials();
   in.space = optimiser::fullSearchSpace(designMode);
+  in.rating = rating;
+  in.iso6336 = gear::iso6336::LoadInputFile();
   return in;
 }
 
@@ -96,6 +102,44 @@ void BM_FullSearchFront(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(r.examined), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FullSearchFront)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(1)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+// The ranked search (weighted score) and the front of each whole mode rated by ISO 6336
+// method B.
+void BM_FullSearchMethodB(benchmark::State& state) {
+  const SearchInput in =
+      DeliveredInput(static_cast<int>(state.range(0)), 'o', gear::RatingMethod::Iso6336B);
+  optimiser::SearchResult r;
+  for (auto _ : state) r = optimiser::searchDesigns(in, Threads());
+  Report(state, r);
+}
+BENCHMARK(BM_FullSearchMethodB)
+    ->ArgName("mode")
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(1)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+void BM_FullSearchFrontMethodB(benchmark::State& state) {
+  const SearchInput in =
+      DeliveredInput(static_cast<int>(state.range(0)), 'o', gear::RatingMethod::Iso6336B);
+  optimiser::FrontResult r;
+  for (auto _ : state) r = optimiser::searchFront(in, Threads());
+  state.counters["examined"] = static_cast<double>(r.examined);
+  state.counters["feasible"] = static_cast<double>(r.feasible);
+  state.counters["points"] = static_cast<double>(r.points.size());
+  state.counters["designs/s"] =
+      benchmark::Counter(static_cast<double>(r.examined), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FullSearchFrontMethodB)
+    ->ArgName("mode")
     ->Arg(2)
     ->Arg(3)
     ->Arg(1)

@@ -103,9 +103,9 @@ inline bool TipClearanceTooSmall(const gear::GearData& g, const PairGeometry& p)
 
 }  // namespace reference
 
-// The first limit, in their order, that the evaluated design in g fails.
-inline std::optional<optimiser::Limit> FirstFailedLimit(const gear::GearData& g,
-                                                        const optimiser::ObjectiveSettings& o) {
+// The first limit of the geometry, in their order, that the evaluated design in g fails:
+// every limit before the powers.
+inline std::optional<optimiser::Limit> FirstGeometricLimit(const gear::GearData& g) {
   using optimiser::Limit;
   const gear::CalcVariant optimiser = gear::CalcVariant::Optimiser;
   if (!(g.K * g.mno <= g.bmax)) return Limit::FaceWidth;
@@ -120,6 +120,14 @@ inline std::optional<optimiser::Limit> FirstFailedLimit(const gear::GearData& g,
     return Limit::Undercut;
   if (reference::TipTooThin(g, p)) return Limit::TipThickness;
   if (reference::TipClearanceTooSmall(g, p)) return Limit::TipClearance;
+  return std::nullopt;
+}
+
+// The first limit, in their order, that the evaluated design in g fails.
+inline std::optional<optimiser::Limit> FirstFailedLimit(const gear::GearData& g,
+                                                        const optimiser::ObjectiveSettings& o) {
+  using optimiser::Limit;
+  if (const std::optional<Limit> limit = FirstGeometricLimit(g)) return limit;
   const double required = g.Csecu * g.Ptrans;
   if (!(g.PadmH >= required)) return Limit::Pitting;
   if (!(g.PadmF >= required)) return Limit::Bending;

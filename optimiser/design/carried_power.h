@@ -1,0 +1,34 @@
+// The largest power a design carries with its minimum safety factors, found by a monotone
+// search on the power: the rating's load factors (Kv, KHalpha, KHbeta by method C) depend on
+// the load, so the safety factors do not fall exactly as the power's square root or the power.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+namespace optimiser {
+
+// What one rating at a power says of a design: whether it carries the power with its
+// minimum safety factors, and by what the power could be multiplied for the safety factor to
+// reach its minimum were the load factors held (1 at the minimum; not a positive finite
+// number when the rating has none).
+struct PowerCheck {
+  bool carried = false;
+  double scale = 0;
+};
+
+// The relative width of the bracket the search ends on.
+inline constexpr double kCarriedPowerTolerance = 1e-6;
+
+// The largest power P (kW) such that check(P) carries it, taking the design to carry every
+// power below one it carries and none above one it does not. The search starts at `start`
+// (with its check, when the caller has made it), aims at where the scales put the minimum
+// and bisects whenever that does not close in; it ends on a carried power lo and an uncarried
+// hi with hi - lo <= kCarriedPowerTolerance lo, and gives lo. Nothing when the design carries
+// no power down to 1e-9 kW; 1e12 kW when it carries that much. The checks it makes depend only
+// on start and on what check answers: the same design gives the same power, to the last bit.
+std::optional<double> largestCarriedPower(const std::function<PowerCheck(double)>& check,
+                                          double start,
+                                          std::optional<PowerCheck> atStart = std::nullopt);
+
+}  // namespace optimiser

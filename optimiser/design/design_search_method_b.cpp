@@ -1,0 +1,110 @@
+// The ranked search rated by ISO 6336 method B: a design is admissible when it passes the
+// geometry's limits and carries Ptrans with SH1, SH2 >= sqrt(Csecu) and SF1, SF2 >= Csecu;
+// its score reads, for PadmH and PadmF, Csecu times the powers it carries with those
+// minimums, so that PadmH >= Csecu Ptrans says what SH >= sqrt(Csecu) at Ptrans says.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "gear/calc/gear_data.h"
+#include "gear/calc/geometry_checks.h"
+#include "gear/calc/rating_checks.h"
+#include "optimiser/design/design_search.h"
+#include "optimiser/design/design_walk.h"
+#include "optimiser/design/method_b_stages.h"
+#include "optimiser/design/ranked_list.h"
+#include "optimiser/design/search_workers.h"
+
+namespace optimiser {
+
+void DesignSearch::workMethodB(Worker& w, WalkState& s) {
+  // The steps of the ranked search for the shared enumeration. The powers a design carries
+  // take a search on the power each: they are sought only for a design that may be listed
+  // or may raise the best power the geometry allows; a design carries every power below one
+  // it carries and none above one it does not.
+  struct Ranking {
+    const SearchInput& input;
+    Worker& w;
+    WalkState& s;
+    MethodBStages stages;
+    // Whether the geometry of this K has finite results: asked only of a design that
+    // reaches both minimums.
+    std::optional<bool> geometryDefined;
+
+    void exclude(Limit limit) { ++s.excluded[static_cast<int>(limit)]; }
+    int index(const DesignGenes& genes) const {
+      return genes.material - input.space.material.first;
+    }
+
+    void group(const DesignGenes&) { stages.rateToothShape(w.g); }
+    void material(const DesignGenes& genes) { stages.rateMaterial(w.g, index(genes)); }
+    bool faceWidth(const DesignGenes&) {
+      geometryDefined.reset();
+      stages.rateFaceWidth(w.g);
+      return true;
+    }
+    bool skip(const DesignGenes&) { return false; }
+
+    // Whether the design's capacity may be above the best power found, given whether it
+    // carries Ptrans: when Ptrans does not tell, the design is rated at the best power.
+    bool mayRaiseBestPower(bool carried, double P) {
+      const double best = w.bestPower;
+      if (!std::isfinite(best) || (carried && best < P)) return true;
+      if ((!carried && best >= P) || (carried && best == P)) return carried;
+      return powerChecks(stages.rateAt(best), stages.minimums()).carried();
+    }
+
+    void design(const DesignGenes& genes) {
+      gear::GearData& g = w.g;
+      const double P = g.Ptrans;
+      stages.prepareDesign(g, index(genes));
+      const gear::iso6336::Result& r = stages.rateAt(P);
+      const SafetyMinimums& minimums = stages.minimums();
+      const bool pitting = pittingReaches(r, minimums), bending = bendingReaches(r, minimums);
+      const bool applies = !r.outside;
+      // Taken before a rating at the best power replaces r.
+      const PowerChecks atP = powerChecks(r, minimums);
+      std::optional<CarriedPowers> powers;
+      if (mayRaiseBestPower(atP.carried(), P)) {
+        powers = stages.carriedPowers(P, atP);
+        if (const std::optional<double> capacity = powers->capacity())
+          w.bestPower = std::max(w.bestPower, *capacity);
+      }
+      if (!pitting) return exclude(Limit::Pitting);
+      if (!bending) return exclude(Limit::Bending);
+      if (!geometryDefined) geometryDefined = !gear::UndefinedGeometry(g);
+      if (!*geometryDefined || !applies) return exclude(Limit::Undefined);
+
+      // A bound above the score: the powers it reads at their least, Csecu Ptrans, where the
+      // score's term of the powers is nothing.
+      g.PadmH = g.PadmF = g.Csecu * P;
+      const std::optional<double> highest = rawScore(g, input.objective);
+      if (!highest) return exclude(Limit::Undefined);
+      ++w.admissible;
+      const bool full = w.best.size() == kRankedCount;
+      if (full && cannotBeListed(*highest, gear::PinionVolume(g.mno, g.Z1, g.b), w.best.back()))
+        return;
+      if (!powers) powers = stages.carriedPowers(P, atP);
+      g.PadmH = g.Csecu * powers->pitting.value_or(P);
+      g.PadmF = g.Csecu * powers->bending.value_or(P);
+      const std::optional<double> raw = rawScore(g, input.objective);
+      if (!raw) return;
+      const RankedDesign d = rankedDesign(g, genes, writtenScore(*raw, input.objective),
+                                          chromosomeValue(genes, input.start.designMode));
+      if (full && !ranksBefore(d, w.best.back())) return;
+      keepRanked(w.best, d);
+    }
+  };
+
+  Ranking ranking{input_,
+                  w,
+                  s,
+                  MethodBStages(input_.iso6336, input_.start.Csecu, input_.space.material.count()),
+                  {}};
+  walkDesigns(input_, w.g, s, ranking);
+  w.examined = s.examined;
+  w.excluded = s.excluded;
+}
+
+}  // namespace optimiser
