@@ -29,6 +29,7 @@ void FrontSearch::workMethodB(Worker& w, WalkState& s) {
     MethodBStages stages;
     double volume = 0;            // Vol1 of the group and K, mm^3
     bool geometryDefined = true;  // every geometry result of the group and K is finite
+    double toReach = 0;           // the front's capacity at that volume
 
     void exclude(Limit limit) { ++s.excluded[static_cast<int>(limit)]; }
     int index(const DesignGenes& genes) const {
@@ -40,6 +41,7 @@ void FrontSearch::workMethodB(Worker& w, WalkState& s) {
     bool faceWidth(const DesignGenes&) {
       geometryDefined = !gear::UndefinedGeometry(w.g);
       volume = gear::PinionVolume(w.g.mno, w.g.Z1, w.g.b);
+      toReach = w.front.capacityToReach(volume);
       stages.rateFaceWidth(w.g);
       return true;
     }
@@ -52,7 +54,6 @@ void FrontSearch::workMethodB(Worker& w, WalkState& s) {
         return exclude(Limit::Undefined);
       ++w.feasible;
       const SafetyMinimums& minimums = stages.minimums();
-      const double toReach = w.front.capacityToReach(volume);
       if (toReach > 0 && !powerChecks(stages.rateAt(toReach), minimums).carried()) return;
       const double P = g.Ptrans;
       const CarriedPowers powers = stages.carriedPowers(P, powerChecks(stages.rateAt(P), minimums));
@@ -62,6 +63,7 @@ void FrontSearch::workMethodB(Worker& w, WalkState& s) {
       g.PadmF = g.Csecu * *powers.bending;
       w.front.add(
           frontPoint(g, genes, *capacity, volume, chromosomeValue(genes, input.start.designMode)));
+      toReach = w.front.capacityToReach(volume);
     }
   };
 

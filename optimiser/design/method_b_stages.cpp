@@ -53,13 +53,15 @@ void MethodBStages::rateMaterial(const gear::GearData& g, int material) {
 }
 
 void MethodBStages::rateFaceWidth(const gear::GearData& g) {
-  faceWidth_ = shape_;
-  gear::iso6336::RateFaceWidth(gear::iso6336::CaseOf(g, input_), faceWidth_);
+  case_ = gear::iso6336::CaseOf(g, input_);
+  beforeLoad_ = shape_;
+  gear::iso6336::RateFaceWidth(case_, beforeLoad_);
 }
 
+// The face width's record takes each material's factors in turn: they replace the last
+// design's. With a single material the record's case is the face width's.
 void MethodBStages::prepareDesign(const gear::GearData& g, int material) {
-  case_ = gear::iso6336::CaseOf(g, input_);
-  beforeLoad_ = faceWidth_;
+  if (materials_.size() > 1) case_ = gear::iso6336::CaseOf(g, input_);
   gear::iso6336::CopyMaterials(materials_[material], beforeLoad_);
 }
 

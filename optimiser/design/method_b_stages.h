@@ -88,7 +88,7 @@ class MethodBStages {
   const gear::iso6336::Input input_;
   const SafetyMinimums minimums_;
   gear::iso6336::Case case_;
-  gear::iso6336::Result shape_, faceWidth_, beforeLoad_, loaded_;
+  gear::iso6336::Result shape_, beforeLoad_, loaded_;
   std::vector<gear::iso6336::Result> materials_;
 };
 
