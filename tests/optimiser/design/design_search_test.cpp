@@ -298,7 +298,8 @@ TEST(DesignSearch, ADesignThatWritesTheLastScoreAndIsSmallerIsListed) {
     }
   ASSERT_GT(weakest4, 1.1 * strongest2);
   in.start.Ptrans = std::sqrt(weakest4 * strongest2) / in.start.Csecu;
-  std::sort(weak4.begin(), weak4.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::sort(weak4.begin(), weak4.end(),
+            [](const auto& a, const auto& b) { return a.first > b.first; });
   const DesignGenes B = weak4[kRankedCount - 1].second, D{0, 20, 0, 0, 1, 0};
 
   // w1 that scores B 3.000, then D's material factor that scores D 0.003 under B's written score.
