@@ -76,7 +76,8 @@ def json_holds_the_pages_values():
              ("Facteur dynamique : Kv= ", "Kv", 3), ("Facteur de forme : Yfa1= ", "Yfa1", 3),
              ("Puissance admissible à la pression en KW (pignon) : ", "PadmH1", 3),
              ("Puissance admissible à la rupture en KW (roue) : ", "PadmF2", 3),
-             ("Sécurité à la rupture (pignon) : SF1= ", "SF1", 3)]
+             ("Sécurité à la rupture (pignon) : SF1= ", "SF1", 3),
+             ("Jeu en pied en mm : c= ", "c", 3)]
     for name, folder, pages in JSON_CHECKS:
         done = command(folder, "--calcul", "--format", "json",
                        *[a for x in FULL_ANSWERS for a in ("--donnee", x)])
@@ -88,6 +89,8 @@ def json_holds_the_pages_values():
             check(key in values["unites"], f"{name}: {key} has a unit")
         check(values["unites"]["PadmH1"] == "kW" and values["unites"]["aw"] == "mm",
               f"{name}: units {values['unites']}")
+        check(values["cmin"] == 0.1 * values["mno"] and values["unites"]["cmin"] == "mm",
+              f"{name}: cmin {values['cmin']} for mno {values['mno']}")
         # The pinion's limits given (130 and 26 daN/mm2) give kHlim = (130/61)^2 and
         # sigFE = 2.1 x 26; steel type 2 as answered on the screens.
         check(abs(values["kHlim1"] - (130 / 61) ** 2) < 1e-12 and
@@ -110,6 +113,14 @@ def exit_statuses():
         (["--calcul", "--donnee", "Ptrans=abc"], 2, "abc"),
         (["--calcul", "--donnee", "typeacier=4"], 2, "typeacier=4"),
         (["--calcul", "--donnee", "Z1=60"], 2, "Z2/Z1"),
+        (["--calcul", "--donnee", "Z1=12.5"], 2,
+         "--donnee Z1=12.5 : valeur 12.5 : Le nombre de dents est un nombre entier"),
+        (["--calcul", "--geometrie", "--donnee", "Z2=50.5"], 2,
+         "Le nombre de dents est un nombre entier"),
+        # The geometry reads geo.don: the power data's names are not its own.
+        (["--calcul", "--geometrie", "--donnee", "Ptrans=3"], 2, "nom inconnu « Ptrans »"),
+        (["--format", "json"], 2,
+         "--format : option donnée sans la commande qu'elle demande (--calcul)"),
     ]
     for arguments, status, named in cases:
         done = command(folder, *arguments)
@@ -128,6 +139,14 @@ def exit_statuses():
         check(done.returncode == 2 and "pui.don" in err and "ligne 8" in err and
               written.decode().strip()[:3] in err, f"pui.don with {written}: {err!r}")
         check(done.stdout == b"", "nothing on standard output after a refusal")
+    # A tooth count that is not whole in geo.don: the file, the line and the value named.
+    with open(os.path.join(folder, "geo.don"), "wb") as f:
+        f.write(geo_don(0).replace(b"20\r\n", b"12.5\r\n", 1))
+    done = command(folder, "--calcul", "--geometrie")
+    err = done.stderr.decode("utf-8")
+    check(done.returncode == 2 and "geo.don" in err and
+          "ligne 1, valeur 12.5 : Le nombre de dents est un nombre entier" in err,
+          f"geo.don with 12.5 teeth: {done.returncode} {err!r}")
     run.cleanup()
 
 

@@ -103,9 +103,11 @@ inline bool TipClearanceTooSmall(const gear::GearData& g, const PairGeometry& p)
 
 }  // namespace reference
 
-// The first limit, in their order, that the evaluated design in g fails.
+// The first limit, in their order, that the evaluated design in g fails; without clearance,
+// as the limits were before the tip clearance joined them.
 inline std::optional<optimiser::Limit> FirstFailedLimit(const gear::GearData& g,
-                                                        const optimiser::ObjectiveSettings& o) {
+                                                        const optimiser::ObjectiveSettings& o,
+                                                        bool clearance = true) {
   using optimiser::Limit;
   const gear::CalcVariant optimiser = gear::CalcVariant::Optimiser;
   if (!(g.K * g.mno <= g.bmax)) return Limit::FaceWidth;
@@ -119,7 +121,7 @@ inline std::optional<optimiser::Limit> FirstFailedLimit(const gear::GearData& g,
   if (reference::Undercut(g, p, p.z1, g.x1) || reference::Undercut(g, p, p.z2, g.x2))
     return Limit::Undercut;
   if (reference::TipTooThin(g, p)) return Limit::TipThickness;
-  if (reference::TipClearanceTooSmall(g, p)) return Limit::TipClearance;
+  if (clearance && reference::TipClearanceTooSmall(g, p)) return Limit::TipClearance;
   const double required = g.Csecu * g.Ptrans;
   if (!(g.PadmH >= required)) return Limit::Pitting;
   if (!(g.PadmF >= required)) return Limit::Bending;
