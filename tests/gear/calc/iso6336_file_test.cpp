@@ -53,6 +53,7 @@ TEST_F(Iso6336File, WrittenNameThenValueAndReadBackInAnyOrder) {
   in.hfP = 1.4;
   in.Ca = 70;
   in.di2 = 1193.32;
+  in.nu = 0.49999999999999;  // typed with more decimals than a rounding would keep
   SaveInputFile(in);
   const std::string text = ReadBytes(kInputFile);
   EXPECT_EQ(text.substr(0, 32), "edition   2006\r\nhaP       1\r\nhfP");
@@ -62,6 +63,7 @@ TEST_F(Iso6336File, WrittenNameThenValueAndReadBackInAnyOrder) {
   EXPECT_EQ(back.hfP, 1.4);
   EXPECT_EQ(back.Ca, 70);
   EXPECT_EQ(back.di2, 1193.32);
+  EXPECT_EQ(back.nu, 0.49999999999999);
 
   // The lines in the other order, between blank lines, a tab before each name.
   std::string reversed;
