@@ -1,6 +1,6 @@
 """telimor --calcul: the pages equal the file saved through the screens for the same pair
-(spur and helical, geometry and full road), the JSON holds the pages' values, and each exit
-status of a refused command."""
+(spur and helical, geometry and full road, the full road with both ratings as the screens
+give them), the JSON holds the pages' values, and each exit status of a refused command."""
 import json
 import os
 import re
@@ -45,17 +45,19 @@ def pages_equal_the_saved_file():
         ("spur geometry", GEOMETRY_SAVED, {"geo.don": geo_don(0)}, "essai.geo", ["--geometrie"]),
         ("helical geometry", GEOMETRY_SAVED, {"geo.don": geo_don(15)}, "essai.geo",
          ["--geometrie"]),
-        ("spur full road", FULL_SAVED, {}, "essai.pui", []),
-        ("helical full road", FULL_SAVED, {"pui.don": pui_don_with_beta(12.0)}, "essai.pui", []),
+        ("spur full road", FULL_SAVED, {}, "essai.pui", ["--methode", "iso6336"]),
+        ("helical full road", FULL_SAVED, {"pui.don": pui_don_with_beta(12.0)}, "essai.pui",
+         ["--methode", "iso6336"]),
     ]
     for name, keys, files, saved, options in cases:
         run = Run(keys, files=files)
         check(run.status == 0, f"{name}: screens exit {run.status}: {run.stderr}")
-        answers = [] if options else [a for x in FULL_ANSWERS for a in ("--donnee", x)]
+        full = "--geometrie" not in options
+        answers = [a for x in FULL_ANSWERS for a in ("--donnee", x)] if full else []
         done = command(run.folder, "--calcul", *options, *answers)
         check(done.returncode == 0, f"{name}: status {done.returncode}: {done.stderr!r}")
         check(done.stdout == run.file(saved), f"{name}: pages differ from {saved}")
-        if not options:
+        if full:
             JSON_CHECKS.append((name, run.folder, done.stdout.decode("utf-8")))
         else:
             run.cleanup()
