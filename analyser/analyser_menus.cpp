@@ -26,8 +26,9 @@ const toolkit::MenuRecord& MainMenuRecord() {
 }
 
 const toolkit::MenuRecord& AnalysisMenuRecord() {
-  static const toolkit::MenuRecord menu =
-      toolkit::MakeMenu("MENU ANALYSE", {"Géométrie", "Géométrie et Puissance", "Aide", "Quitter"});
+  static const toolkit::MenuRecord menu = toolkit::MakeMenu(
+      "MENU ANALYSE",
+      {"Géométrie", "Géométrie et Puissance", "Aide", "Données ISO 6336", "Quitter"});
   return menu;
 }
 
@@ -67,7 +68,7 @@ void AnalysisMenu() {
       },
       {[] { toolkit::RunRoad([] { gear::GeometryRoadFromMenu(toolkit::Program::Analyser); }); },
        [] { toolkit::RunRoad([] { gear::FullRoadFromMenu(toolkit::Program::Analyser); }); },
-       toolkit::HelpMenu});
+       toolkit::HelpMenu, [] { toolkit::RunRoad(gear::Iso6336RoadFromMenu); }});
 }
 
 }  // namespace analyser

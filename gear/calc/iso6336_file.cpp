@@ -1,12 +1,12 @@
 // iso6336.don: the inputs of the ISO 6336 method B rating, one value a line after its name.
 #include "gear/calc/iso6336_file.h"
 
+#include <charconv>
 #include <sstream>
 #include <vector>
 
 #include "platform/cp437.h"
 #include "platform/file_error.h"
-#include "platform/number_format.h"
 #include "platform/number_reader.h"
 #include "platform/text_file.h"
 
@@ -15,6 +15,14 @@ namespace {
 
 platform::FileError Refused(const std::string& reason) {
   return platform::FileError(kInputFile, platform::Cp437FromUtf8(reason));
+}
+
+// The shortest text that reads back as the same value, so that a value saved is never refused
+// when read again: 1.25, 206000, 0.49999999999999.
+std::string Exact(double v) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+  return std::string(text, end);
 }
 
 // The words of one line, blanks and tabs apart.
@@ -70,7 +78,7 @@ std::string InputFileText(const Input& input) {
   for (const InputField& field : InputFields()) {
     std::string name(field.name);
     name.resize(10, ' ');
-    text += name + platform::FormatTrimmed(input.*field.value, 10) + "\r\n";
+    text += name + Exact(input.*field.value) + "\r\n";
   }
   return text;
 }

@@ -16,7 +16,7 @@ inline constexpr const char* kInputFile = "iso6336.don";
 Input LoadInputFile();
 
 // The file's text for these values: the names in the order of InputFields, each followed by
-// its value, DOS line ends.
+// the shortest text of its value that reads back the same, DOS line ends.
 std::string InputFileText(const Input& input);
 
 // Writes the values to iso6336.don. Throws platform::FileError.

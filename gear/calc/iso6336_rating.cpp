@@ -24,56 +24,57 @@ constexpr const char* kGearNames[] = {"du pignon", "de la roue"};
 constexpr double kLowestNotch = 1, kNotchLimit = 8;
 constexpr double kBendingTestFactor = 2;  // YST of the reference test gear
 
-// The first reason found is the one given: the pair leaves the method's geometry. Each reason
-// is short enough to follow "Pas de verdict : " on a line of the pages.
-void Outside(Result& r, const std::string& reason) {
-  if (r.outside) return;
-  r.outside = reason;
-  r.defined = false;
+// The first reason a stage finds is the one it keeps: the pair leaves the method's geometry.
+// Each reason is short enough to follow "Pas de verdict : " on a line of the pages.
+void Outside(std::optional<std::string>& stageReason, const std::string& reason) {
+  if (!stageReason) stageReason = reason;
 }
 
 std::string Shown(double v) { return platform::FormatTrimmed(v, 3); }
 
 void CheckGeometry(const Case& c, Result& r) {
-  if (!std::isfinite(r.alphawt)) Outside(r, "déports sans angle de pression de fonctionnement");
+  if (!std::isfinite(r.alphawt))
+    Outside(r.toothShapeOutside, "déports sans angle de pression de fonctionnement");
   for (int i = 0; i < 2; ++i) {
     if (!(r.da[i] > r.db[i]))
-      Outside(r, std::string("cercle de tête ") + kGearNames[i] + " dans son cercle de base");
+      Outside(r.toothShapeOutside,
+              std::string("cercle de tête ") + kGearNames[i] + " dans son cercle de base");
     if (!(c.di[i] < (r.da[i] + r.df[i]) / 2))
-      Outside(r, std::string("alésage ") + kGearNames[i] + " plus grand que sa denture");
+      Outside(r.toothShapeOutside,
+              std::string("alésage ") + kGearNames[i] + " plus grand que sa denture");
   }
-  if (!(r.epsalpha > 0)) Outside(r, "les cercles de tête ne laissent pas de conduite (εα ≤ 0)");
+  if (!(r.epsalpha > 0))
+    Outside(r.toothShapeOutside, "les cercles de tête ne laissent pas de conduite (εα ≤ 0)");
 }
 
 void ToothRoots(const Case& c, Result& r) {
+  constexpr RootSection kNoRoot{kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN};
   for (int i = 0; i < 2; ++i) {
-    const std::optional<RootSection> root = RootOf(
-        {r.zn[i], c.x[i], c.mn, Rad(c.alphan), c.hfP, c.rhofP, r.da[i] - r.d[i], r.epsalphan});
-    if (!root) {
-      Outside(r, std::string("pied ") + kGearNames[i] + " sans section critique (raccordement)");
-      continue;
-    }
-    r.sFn[i] = root->sFn;
-    r.rhoF[i] = root->rhoF;
-    r.den[i] = root->den;
-    r.alphaFen[i] = root->alphaFen;
-    r.hFe[i] = root->hFe;
-    r.YFbase[i] = root->YF;
-    r.qs[i] = root->qs;
-    r.YS[i] = root->YS;
-    if (!(root->qs >= kLowestNotch && root->qs < kNotchLimit))
-      Outside(r, std::string("paramètre d'entaille ") + kGearNames[i] + " qs = " + Shown(root->qs) +
-                     " hors de 1 à 8");
+    const RootSection root = RootOf({r.zn[i], c.x[i], c.mn, Rad(c.alphan), c.hfP, c.rhofP,
+                                     r.da[i] - r.d[i], r.epsalphan})
+                                 .value_or(kNoRoot);
+    r.sFn[i] = root.sFn;
+    r.rhoF[i] = root.rhoF;
+    r.den[i] = root.den;
+    r.alphaFen[i] = root.alphaFen;
+    r.hFe[i] = root.hFe;
+    r.YFbase[i] = root.YF;
+    r.qs[i] = root.qs;
+    r.YS[i] = root.YS;
+    if (std::isnan(root.sFn))
+      Outside(r.toothShapeOutside,
+              std::string("pied ") + kGearNames[i] + " sans section critique (raccordement)");
+    else if (!(root.qs >= kLowestNotch && root.qs < kNotchLimit))
+      Outside(r.toothShapeOutside, std::string("paramètre d'entaille ") + kGearNames[i] +
+                                       " qs = " + Shown(root.qs) + " hors de 1 à 8");
   }
 }
 
 // The wheel is the webbed gear; its rim thickness is sRmn modules.
 void WheelRim(const Case& c, Result& r) {
   const std::optional<double> YB = RimThicknessFactor(c.sRmn * c.mn, r.h[1]);
-  if (YB)
-    r.YB = *YB;
-  else
-    Outside(r, "jante de la roue plus mince que la demi-hauteur de dent");
+  r.YB = YB.value_or(kNaN);
+  if (!YB) Outside(r.toothShapeOutside, "jante de la roue plus mince que la demi-hauteur de dent");
 }
 
 // The values the pages and the command line show, named for the refusal of one undefined.
@@ -133,13 +134,24 @@ constexpr NamedPair kCheckedPairs[] = {
     {"alphaFen", &Result::alphaFen},
 };
 
-void CheckDefined(Result& r) {
+// The first shown value that is not a number, named.
+std::optional<std::string> UndefinedValue(const Result& r) {
   for (const NamedValue& s : kCheckedValues)
-    if (!std::isfinite(r.*s.value)) Outside(r, "valeur non définie : " + std::string(s.name));
+    if (!std::isfinite(r.*s.value)) return "valeur non définie : " + std::string(s.name);
   for (const NamedPair& s : kCheckedPairs)
     for (int i = 0; i < 2; ++i)
       if (!std::isfinite((r.*s.value)[i]))
-        Outside(r, "valeur non définie : " + std::string(s.name) + std::to_string(i + 1));
+        return "valeur non définie : " + std::string(s.name) + std::to_string(i + 1);
+  return std::nullopt;
+}
+
+// Whether the method applies, from the stages' reasons, the values and Kv's range.
+void Domain(Result& r) {
+  r.outside = r.toothShapeOutside ? r.toothShapeOutside : r.faceWidthOutside;
+  if (!r.outside) r.outside = UndefinedValue(r);
+  r.defined = !r.outside;
+  if (r.defined && r.range == KvRange::MainResonance)
+    r.outside = "résonance principale de Kv (" + Shown(r.NS) + " < N = " + Shown(r.N) + " ≤ 1.15)";
 }
 
 }  // namespace
@@ -154,7 +166,7 @@ Result Rate(const Case& c) {
 }
 
 void RateToothShape(const Case& c, Result& r) {
-  r.edition = c.edition;
+  r.toothShapeOutside.reset();
   PairGeometry(c, r);
   CheckGeometry(c, r);
   ToothRoots(c, r);
@@ -180,10 +192,12 @@ void RateToothShape(const Case& c, Result& r) {
 }
 
 void RateFaceWidth(const Case& c, Result& r) {
+  r.faceWidthOutside.reset();
+  r.edition = c.edition;
   r.b = std::min(c.b[0], c.b[1]);
   r.epsbeta = OverlapRatio(r.b, c.beta, c.mn);
   r.epsgamma = r.epsalpha + r.epsbeta;
-  if (!(r.epsgamma > 1)) Outside(r, "rapport total de conduite εγ ≤ 1");
+  if (!(r.epsgamma > 1)) Outside(r.faceWidthOutside, "rapport total de conduite εγ ≤ 1");
   r.Zeps = ContactRatioFactor(r.epsalpha, r.epsbeta, c.beta);
   r.Zbeta = HelixAngleFactor(c.beta);
   const double fZCa = c.edition == 2006 ? 1 : c.fZCa;
@@ -277,9 +291,7 @@ void RateLoad(const Case& c, Result& r) {
     r.sigmaF[i] = r.sigmaF0[i] * KF;
     r.SF[i] = r.sigmaFG[i] / r.sigmaF[i];
   }
-  CheckDefined(r);
-  if (r.defined && r.range == KvRange::MainResonance && !r.outside)
-    r.outside = "résonance principale de Kv (" + Shown(r.NS) + " < N = " + Shown(r.N) + " ≤ 1.15)";
+  Domain(r);
 }
 
 void CopyMaterials(const Result& from, Result& to) {

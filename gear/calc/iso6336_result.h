@@ -27,6 +27,10 @@ struct Result {
   // The numbers hold. They do not when the pair lies outside the method's geometry; in the
   // main resonance range they do, and only the verdict is withheld.
   bool defined = true;
+  // What the tooth shape and face width stages found outside the method, kept apart so that
+  // a stage run again on a kept record gives its own finding; the load stage draws the two
+  // fields above from them.
+  std::optional<std::string> toothShapeOutside, faceWidthOutside;
 
   // Geometry of the teeth.
   double alphat = kNaN, alphawt = kNaN, betab = kNaN, aw = kNaN, u = kNaN;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "gear/ui/iso6336_pages.h"
 #include "gear/ui/mesh_drawing.h"
 #include "gear/ui/result_pages.h"
 #include "gear/ui/result_writers.h"
@@ -67,9 +68,9 @@ void OpenPageWindow(std::string_view title) {
 // The page window: inside the frame, one cell from it.
 void EnterPageWindow() { platform::SetWindow(3, 3, 78, 23); }
 
-void ShowOnScreen(GearData& g, int resultSet) {
+void ShowOnScreen(GearData& g, int resultSet, const iso6336::Result* methodB) {
   if (resultSet == 2) {
-    ResultMenu(g);
+    ResultMenu(g, methodB);
     return;
   }
   const toolkit::Program program = toolkit::CurrentProgram();
@@ -136,16 +137,16 @@ std::string WrittenFileLine(const std::string& file) {
   return line;
 }
 
-std::string PrintResults(GearData& g, int resultSet) {
+std::string PrintResults(GearData& g, int resultSet, const iso6336::Result* methodB) {
   ResultOutput out = ResultOutput::File(kPrinterWorkFile);
-  WriteResultPages(out, g, resultSet);
+  WriteResultPages(out, g, resultSet, methodB);
   out.Close();
   return platform::PrintedToText(platform::PrintTextFile(kPrinterWorkFile));
 }
 
 }  // namespace
 
-void DisplayMenu(GearData& g, int resultSet) {
+void DisplayMenu(GearData& g, int resultSet, const iso6336::Result* methodB) {
   std::uint8_t choice = 1;
   for (;;) {
     // The colour the previous screen left is kept: this menu does not reload the palette.
@@ -157,13 +158,13 @@ void DisplayMenu(GearData& g, int resultSet) {
     toolkit::BarMenu(DisplayMenuRecord(), choice);
     switch (choice) {
       case 1:
-        ShowOnScreen(g, resultSet);
+        ShowOnScreen(g, resultSet, methodB);
         break;
       case 2:
-        toolkit::RunRoad([&] { SaveResultsToFile(g, resultSet); });
+        toolkit::RunRoad([&] { SaveResultsToFile(g, resultSet, methodB); });
         break;
       case 3:
-        PrinterMenu(g, resultSet);
+        PrinterMenu(g, resultSet, methodB);
         break;
       case 4:
         toolkit::RunRoad([&] { ShowMeshDrawing(g, resultSet); });
@@ -174,7 +175,7 @@ void DisplayMenu(GearData& g, int resultSet) {
   }
 }
 
-void ResultMenu(GearData& g) {
+void ResultMenu(GearData& g, const iso6336::Result* methodB) {
   const toolkit::Program program = toolkit::CurrentProgram();
   std::uint8_t choice = 1;
   for (;;) {
@@ -206,14 +207,19 @@ void ResultMenu(GearData& g) {
         ShowAdmissible(out, OutputKind::Screen, g);
         break;
       default:
-        ShowSummary(out, OutputKind::Screen, g, 2);
+        ShowSummary(out, OutputKind::Screen, g, 2, methodB);
+        if (methodB) {
+          OpenPageWindow("ISO 6336 méthode B"_cp);
+          EnterPageWindow();
+          ShowIso6336Pages(out, OutputKind::Screen, g, *methodB);
+        }
         break;
     }
     out.Close();
   }
 }
 
-void PrinterMenu(GearData& g, int resultSet) {
+void PrinterMenu(GearData& g, int resultSet, const iso6336::Result* methodB) {
   std::uint8_t choice = 1;
   std::string printed;  // where the last printing went, shown until the next one
   for (;;) {
@@ -228,17 +234,17 @@ void PrinterMenu(GearData& g, int resultSet) {
     toolkit::WriteCentred(12, "Impression en cours..."_cp);
     platform::Delay(0);
     printed.clear();
-    toolkit::RunRoad([&] { printed = PrintResults(g, resultSet); });
+    toolkit::RunRoad([&] { printed = PrintResults(g, resultSet, methodB); });
   }
 }
 
-void SaveResultsToFile(GearData& g, int resultSet) {
+void SaveResultsToFile(GearData& g, int resultSet, const iso6336::Result* methodB) {
   toolkit::MenuScreenBackground();
   const std::optional<std::string> name = AskFileName();
   if (!name) return;
   const std::string file = *name + (resultSet == 1 ? ".geo" : ".pui");
   ResultOutput out = ResultOutput::File(platform::Utf8FromCp437(file));
-  WriteResultPages(out, g, resultSet);
+  WriteResultPages(out, g, resultSet, methodB);
   out.Close();
   toolkit::WriteAt(4, 6, WrittenFileLine(file));
   platform::GotoXY(4, 8);

@@ -11,6 +11,8 @@
 #include "gear/calc/tip_clearance.h"
 #include "gear/calc/tip_thickness.h"
 #include "gear/calc/undercut_limit.h"
+#include "gear/ui/iso6336_json.h"
+#include "gear/ui/iso6336_pages.h"
 #include "gear/ui/summary_page.h"
 #include "platform/cp437.h"
 #include "toolkit/program_identity.h"
@@ -161,7 +163,8 @@ void AddSafeties(JsonBuilder& json, const GearData& g) {
 
 }  // namespace
 
-void WriteResultPages(ResultOutput& out, GearData& g, int resultSet) {
+void WriteResultPages(ResultOutput& out, GearData& g, int resultSet,
+                      const iso6336::Result* methodB) {
   const toolkit::Program program = toolkit::CurrentProgram();
   ShowInputData(out, OutputKind::File, g, program);
   ShowWorkingGeometry(out, OutputKind::File, g, program);
@@ -170,16 +173,18 @@ void WriteResultPages(ResultOutput& out, GearData& g, int resultSet) {
     ShowFactors(out, OutputKind::File, g, program);
     ShowAdmissible(out, OutputKind::File, g);
   }
-  ShowSummary(out, OutputKind::File, g, resultSet);
+  ShowSummary(out, OutputKind::File, g, resultSet, methodB);
+  if (methodB) ShowIso6336Pages(out, OutputKind::File, g, *methodB);
 }
 
-std::string ResultPagesText(GearData& g, int resultSet) {
+std::string ResultPagesText(GearData& g, int resultSet, const iso6336::Result* methodB) {
   ResultOutput out = ResultOutput::Memory();
-  WriteResultPages(out, g, resultSet);
+  WriteResultPages(out, g, resultSet, methodB);
   return out.Utf8Text();
 }
 
-nlohmann::ordered_json ResultJson(const GearData& g, int resultSet) {
+nlohmann::ordered_json ResultJson(const GearData& g, int resultSet,
+                                  const iso6336::Result* methodB) {
   JsonBuilder json;
   json.Add(kInputs, g);
   json.Add(kGeometry, g);
@@ -193,7 +198,9 @@ nlohmann::ordered_json ResultJson(const GearData& g, int resultSet) {
   Json warnings = Json::array();
   for (const std::string& warning : ToothWarnings(g, resultSet))
     warnings.push_back(platform::Utf8FromCp437(warning));
+  if (methodB && methodB->outside) warnings.push_back("ISO 6336 B : " + *methodB->outside);
   json.values()["avertissements"] = warnings;
+  if (methodB) json.values()["iso6336"] = Iso6336Json(*methodB);
   return json.Done();
 }
 

@@ -7,6 +7,7 @@
 #include "gear/calc/tip_clearance.h"
 #include "gear/calc/tip_thickness.h"
 #include "gear/calc/undercut_limit.h"
+#include "gear/ui/iso6336_pages.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "toolkit/palette.h"
@@ -99,10 +100,19 @@ void WriteToothChecks(ResultOutput& out, const GearData& g, int resultSet) {
     WriteWarning(out, line);
 }
 
-// One safety factor with its verdict, the whole line light red when it falls short.
-void WriteSafety(ResultOutput& out, const char* label, double safety, bool safe) {
-  const std::string line = platform::Cp437FromUtf8(label) + Fixed(safety, 2, 3) +
-                           (safe ? "  suffisante" : "  insuffisante");
+// One safety factor with its verdict, then the method B cell from kMethodBColumn when there
+// is one; the whole line light red when either falls short or method B gives no verdict.
+constexpr std::size_t kMethodBColumn = 60;
+
+void WriteSafety(ResultOutput& out, const char* label, double safety, bool safe,
+                 const iso6336::Result* methodB, double methodBSafety, double minimum) {
+  std::string line = platform::Cp437FromUtf8(label) + Fixed(safety, 2, 3) +
+                     (safe ? "  suffisante" : "  insuffisante");
+  if (methodB) {
+    line.append(line.size() < kMethodBColumn ? kMethodBColumn - line.size() : 1, ' ');
+    line += Iso6336SafetyCell(*methodB, methodBSafety, minimum);
+    safe = safe && !methodB->outside && !(methodBSafety < minimum);
+  }
   if (safe)
     out.WriteLine(line);
   else
@@ -119,21 +129,25 @@ std::string AnalyserLine(const GearData& g) {
   return platform::Cp437FromUtf8("Selon TELIMOR (courbes, u = Z2/Z1) : " + said);
 }
 
-void WriteSafeties(ResultOutput& out, const GearData& g) {
+void WriteSafeties(ResultOutput& out, const GearData& g, const iso6336::Result* methodB) {
   out.WriteLine("Puissance transmise en KW : Ptrans= "_cp + Fixed(g.Ptrans, 4, 3));
   out.WriteLine("Puissance à garantir en KW : Csecu.Ptrans= "_cp + Fixed(g.Csecu * g.Ptrans, 4, 3));
   out.WriteLine("Sécurités demandées : SHmin= √Csecu= "_cp + Fixed(RequiredPittingSafety(g), 2, 3) +
                 "  SFmin= Csecu= " + Fixed(RequiredBendingSafety(g), 2, 3));
   for (const std::string& line : MaterialLines(g)) out.WriteLine(line);
-  out.WriteLine();
+  out.WriteLine(methodB ? std::string(kMethodBColumn, ' ') + "ISO 6336 B" : "");
+  const double SHmin = RequiredPittingSafety(g), SFmin = RequiredBendingSafety(g);
+  const auto iso = [&](iso6336::PerGear iso6336::Result::*v, int i) {
+    return methodB ? (methodB->*v)[i] : 0.0;
+  };
   WriteSafety(out, "Sécurité à la pression (pignon) : SH1= ", PittingSafety(g, g.PadmH1),
-              PittingSafe(g, g.PadmH1));
+              PittingSafe(g, g.PadmH1), methodB, iso(&iso6336::Result::SH, 0), SHmin);
   WriteSafety(out, "Sécurité à la pression (roue) : SH2= ", PittingSafety(g, g.PadmH2),
-              PittingSafe(g, g.PadmH2));
+              PittingSafe(g, g.PadmH2), methodB, iso(&iso6336::Result::SH, 1), SHmin);
   WriteSafety(out, "Sécurité à la rupture (pignon) : SF1= ", BendingSafety(g, g.PadmF1),
-              BendingSafe(g, g.PadmF1));
+              BendingSafe(g, g.PadmF1), methodB, iso(&iso6336::Result::SF, 0), SFmin);
   WriteSafety(out, "Sécurité à la rupture (roue) : SF2= ", BendingSafety(g, g.PadmF2),
-              BendingSafe(g, g.PadmF2));
+              BendingSafe(g, g.PadmF2), methodB, iso(&iso6336::Result::SF, 1), SFmin);
   if (g.RunMode == '0') out.WriteLine(AnalyserLine(g));
 }
 
@@ -162,7 +176,8 @@ std::vector<std::string> ToothWarnings(const GearData& g, int resultSet) {
   return warnings;
 }
 
-void ShowSummary(ResultOutput& out, OutputKind kind, const GearData& g, int resultSet) {
+void ShowSummary(ResultOutput& out, OutputKind kind, const GearData& g, int resultSet,
+                 const iso6336::Result* methodB) {
   platform::TextColor(toolkit::kWhite);
   out.WriteLine();
   out.WriteLine("SYNTHESE DE L'ENGRENAGE");
@@ -176,7 +191,7 @@ void ShowSummary(ResultOutput& out, OutputKind kind, const GearData& g, int resu
       ContinuePrompt(kind);
       platform::ClearWindow();
     }
-    WriteSafeties(out, g);
+    WriteSafeties(out, g, methodB);
   }
   EndPage(out, kind);
 }

@@ -6,14 +6,17 @@
 #include <vector>
 
 #include "gear/calc/gear_data.h"
+#include "gear/calc/iso6336_result.h"
 #include "gear/ui/result_pages.h"
 
 namespace gear {
 
 // resultSet 1 writes the sizes and the tooth checks, the geometry road knowing no material;
 // resultSet 2 adds the safety factors (on screen after a pause) and judges the tip thickness
-// by the steel type.
-void ShowSummary(ResultOutput& out, OutputKind kind, const GearData& g, int resultSet);
+// by the steel type. With a method B rating, its safety factors stand beside them in a
+// column headed "ISO 6336 B".
+void ShowSummary(ResultOutput& out, OutputKind kind, const GearData& g, int resultSet,
+                 const iso6336::Result* methodB = nullptr);
 
 // In the optimiser's re-analysis of a design (RunMode '0'), the two lines that name its
 // materials under the required safeties (code page 437): the table and row of each, one row

@@ -16,7 +16,15 @@ namespace {
 using platform::FormatTrimmed;
 using platform::GraphicsScreen;
 
-constexpr std::uint8_t kBlack = 0, kBlue = 1, kRed = 4;
+// The colours of the page: its texts, frame and ticks, the front's staircase, the Ptrans line
+// and the circle round the smallest design that carries it.
+struct FrontInk {
+  ChartInk chart;
+  std::uint8_t front, ptrans, carrying;
+};
+constexpr FrontInk kPaper{kPaperInk, 1, 4, 4};  // blue, red, red
+// Light cyan, light red, and yellow as the list marks that design.
+constexpr FrontInk kScreen{kScreenInk, 11, 12, 14};
 // Texts a row of the 25-row text screen apart (480 / 25 pixels), so that a terminal that shows
 // the page in braille gives each its own row.
 constexpr double kTitleRow = 19.2;
@@ -113,7 +121,7 @@ std::vector<std::string> frontChartTitle(const SearchInput& in) {
           "u = " + FormatTrimmed(g.u, 4) + "  alpha = " + FormatTrimmed(g.alpha, 4) + "°  beta = " +
               FormatTrimmed(g.beta, 4) + "°  N1 = " + FormatTrimmed(g.N1, 2) + " tr/min  b ≤ " +
               FormatTrimmed(g.bmax, 2) + " mm  dw1 ≤ " + FormatTrimmed(g.d1max, 2) + " mm",
-          "eps.alpha ≥ 1.2, sans interférence ni dépouille, épaisseur en tête suffisante"};
+          "eps.alpha ≥ 1.2, sans interférence ni dépouille, sa ≥ sa min, jeu ≥ 0.1·mno"};
 }
 
 std::string frontChartLegend(const FrontResult& front, double ptrans) {
@@ -122,14 +130,23 @@ std::string frontChartLegend(const FrontResult& front, double ptrans) {
   legend +=
       d ? "O plus petite conception qui la porte : " + FormatTrimmed(d->volume / 1000, 1) + " cm3"
         : "aucune conception ne la porte";
-  if (front.stopped) legend += " (front partiel)";
   return legend;
 }
 
-void drawFrontChart(GraphicsScreen& screen, const FrontResult& front, const SearchInput& in) {
+std::optional<std::string> frontChartPartial(const FrontResult& front, const SearchInput& input) {
+  if (!front.stopped) return std::nullopt;
+  return "Recherche " + frontStatus(front, designCount(input.space));
+}
+
+void drawFrontChart(GraphicsScreen& screen, const FrontResult& front, const SearchInput& in,
+                    FrontPage page) {
+  const FrontInk& ink = page == FrontPage::Paper ? kPaper : kScreen;
   const double ptrans = in.start.Ptrans;
-  paintChartPage(screen);
-  screen.SetColour(kBlack);
+  if (page == FrontPage::Paper)
+    paintChartPage(screen);
+  else
+    screen.Clear();
+  screen.SetColour(ink.chart.text);
   const std::vector<std::string> title = frontChartTitle(in);
   for (std::size_t i = 0; i < title.size(); ++i)
     writeChartText(screen, (GraphicsScreen::kWidth - chartTextWidth(title[i])) / 2,
@@ -139,10 +156,10 @@ void drawFrontChart(GraphicsScreen& screen, const FrontResult& front, const Sear
   constexpr int left = FrontLayout::kLeft, right = FrontLayout::kRight;
   constexpr int top = FrontLayout::kTop, bottom = FrontLayout::kBottom;
   for (const FrontTick& t : l.volumeTicks)
-    drawRowTick(screen, left, right, chartPixel(t.at), t.label);
+    drawRowTick(screen, left, right, chartPixel(t.at), t.label, ink.chart);
   for (const FrontTick& t : l.capacityTicks)
-    drawColumnTick(screen, top, bottom, chartPixel(t.at), t.label, true);
-  screen.SetColour(kBlack);
+    drawColumnTick(screen, top, bottom, chartPixel(t.at), t.label, true, ink.chart);
+  screen.SetColour(ink.chart.text);
   drawChartFrame(screen, left, top, right, bottom);
   writeChartText(screen, 8, top - 18, "Vol1 (cm3)");
   const std::string xName = "Puissance transmissible P = min(PadmH, PadmF) / Csecu (kW)";
@@ -150,7 +167,7 @@ void drawFrontChart(GraphicsScreen& screen, const FrontResult& front, const Sear
 
   // The staircase: for a power between two points, the smallest volume that carries it is
   // the next point's.
-  screen.SetColour(kBlue);
+  screen.SetColour(ink.front);
   for (std::size_t i = 0; i < front.points.size(); ++i) {
     const FrontDesign& d = front.points[i];
     if (!(d.capacity > 0 && d.volume > 0)) continue;
@@ -164,19 +181,22 @@ void drawFrontChart(GraphicsScreen& screen, const FrontResult& front, const Sear
     for (int dy = -1; dy <= 1; ++dy) screen.Line(x - 1, y + dy, x + 1, y + dy);
   }
   if (ptrans > 0) {
-    screen.SetColour(kRed);
+    screen.SetColour(ink.ptrans);
     const int x = chartPixel(l.x(ptrans));
     screen.Line(x, top, x, bottom);
     screen.Line(x + 1, top, x + 1, bottom);
     if (const FrontDesign* d = smallestCarrying(front, ptrans)) {
+      screen.SetColour(ink.carrying);
       const int cx = chartPixel(l.x(d->capacity)), cy = chartPixel(l.y(d->volume));
       screen.Circle(cx, cy, 7);
       screen.Circle(cx, cy, 8);
     }
   }
-  screen.SetColour(kBlack);
+  screen.SetColour(ink.chart.text);
   const std::string legend = frontChartLegend(front, ptrans);
   writeChartText(screen, (GraphicsScreen::kWidth - chartTextWidth(legend)) / 2, 452, legend);
+  if (const std::optional<std::string> partial = frontChartPartial(front, in))
+    writeChartText(screen, (GraphicsScreen::kWidth - chartTextWidth(*partial)) / 2, 466, *partial);
 }
 
 void writeFrontPng(const std::filesystem::path& path, const FrontResult& front,

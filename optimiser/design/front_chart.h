@@ -36,8 +36,15 @@ std::vector<std::string> frontChartTitle(const SearchInput& input);
 // The legend under the plot (UTF-8).
 std::string frontChartLegend(const FrontResult& front, double ptrans);
 
-// The chart on a white graphics screen.
+// The line under the legend (UTF-8) that a stopped search's front is partial; nothing for a
+// complete one. A line of its own, short enough for the page and the terminal.
+std::optional<std::string> frontChartPartial(const FrontResult& front, const SearchInput& input);
+
+// Where the chart is drawn: on the white page of the files, or on a terminal's black screen,
+// in light colours and without grid lines (a braille picture sets a dot wherever a line passes).
+enum class FrontPage { Paper, Screen };
+
 void drawFrontChart(platform::GraphicsScreen& screen, const FrontResult& front,
-                    const SearchInput& input);
+                    const SearchInput& input, FrontPage page = FrontPage::Paper);
 
 }  // namespace optimiser

@@ -81,6 +81,8 @@ void writeFrontSvg(std::ostream& out, const FrontResult& front, const SearchInpu
           << "\" r=\"8\" fill=\"none\" stroke=\"#aa0000\" stroke-width=\"2\"/>\n";
   }
   Text(out, 320, 462, frontChartLegend(front, ptrans));
+  if (const std::optional<std::string> partial = frontChartPartial(front, input))
+    Text(out, 320, 477, *partial);
   out << "</svg>\n";
 }
 

@@ -54,22 +54,21 @@ void MethodBStages::rateMaterial(const gear::GearData& g, int material) {
 
 void MethodBStages::rateFaceWidth(const gear::GearData& g) {
   case_ = gear::iso6336::CaseOf(g, input_);
-  beforeLoad_ = shape_;
-  gear::iso6336::RateFaceWidth(case_, beforeLoad_);
+  design_ = shape_;
+  gear::iso6336::RateFaceWidth(case_, design_);
 }
 
-// The face width's record takes each material's factors in turn: they replace the last
-// design's. With a single material the record's case is the face width's.
+// The face width's record takes each design's material factors in turn, and each rating of
+// the load replaces the last one's. With a single material the case is the face width's.
 void MethodBStages::prepareDesign(const gear::GearData& g, int material) {
   if (materials_.size() > 1) case_ = gear::iso6336::CaseOf(g, input_);
-  gear::iso6336::CopyMaterials(materials_[material], beforeLoad_);
+  gear::iso6336::CopyMaterials(materials_[material], design_);
 }
 
 const Result& MethodBStages::rateAt(double P) {
-  loaded_ = beforeLoad_;
   case_.P = P;
-  gear::iso6336::RateLoad(case_, loaded_);
-  return loaded_;
+  gear::iso6336::RateLoad(case_, design_);
+  return design_;
 }
 
 CarriedPowers MethodBStages::carriedPowers(double P, const PowerChecks& atStart) {

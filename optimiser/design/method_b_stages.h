@@ -75,9 +75,10 @@ class MethodBStages {
   // design of g; what follows rates its load.
   void prepareDesign(const gear::GearData& g, int material);
 
-  // The method applies to the design's geometry whatever its load: no reason before the load.
-  bool appliesBeforeLoad() const { return !beforeLoad_.outside; }
-  // The prepared design rated at P kW; valid until the next rating.
+  // The method applies to the design's geometry whatever its load: neither its tooth shape
+  // nor its face width lies outside it.
+  bool appliesBeforeLoad() const { return !design_.toothShapeOutside && !design_.faceWidthOutside; }
+  // The prepared design rated at P kW: its record, whose load the next rating replaces.
   const gear::iso6336::Result& rateAt(double P);
   // The powers it carries, the searches starting at P, whose checks are atStart.
   CarriedPowers carriedPowers(double P, const PowerChecks& atStart);
@@ -88,7 +89,7 @@ class MethodBStages {
   const gear::iso6336::Input input_;
   const SafetyMinimums minimums_;
   gear::iso6336::Case case_;
-  gear::iso6336::Result shape_, beforeLoad_, loaded_;
+  gear::iso6336::Result shape_, design_;
   std::vector<gear::iso6336::Result> materials_;
 };
 

@@ -27,21 +27,23 @@ void paintChartPage(platform::GraphicsScreen& screen) {
 }
 
 void drawRowTick(platform::GraphicsScreen& screen, int left, int right, int y,
-                 const std::string& label) {
-  screen.SetColour(kChartGrey);
-  screen.Line(left, y, right, y);
-  screen.SetColour(kChartBlack);
+                 const std::string& label, const ChartInk& ink) {
+  if (ink.grid) {
+    screen.SetColour(*ink.grid);
+    screen.Line(left, y, right, y);
+  }
+  screen.SetColour(ink.text);
   screen.Line(left - 4, y, left, y);
   screen.Text(left - 6 - chartTextWidth(label), y - kChartGlyph / 2, label);
 }
 
 void drawColumnTick(platform::GraphicsScreen& screen, int top, int bottom, int x,
-                    const std::string& label, bool grid) {
-  if (grid) {
-    screen.SetColour(kChartGrey);
+                    const std::string& label, bool grid, const ChartInk& ink) {
+  if (grid && ink.grid) {
+    screen.SetColour(*ink.grid);
     screen.Line(x, top, x, bottom);
   }
-  screen.SetColour(kChartBlack);
+  screen.SetColour(ink.text);
   screen.Line(x, bottom, x, bottom + 4);
   screen.Text(x - chartTextWidth(label) / 2, bottom + 8, label);
 }

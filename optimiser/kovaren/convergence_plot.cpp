@@ -2,6 +2,7 @@
 #include "optimiser/kovaren/convergence_plot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -31,6 +32,9 @@ constexpr int kLeft = 100;  // the vertical axes
 constexpr int kRightEnd = 620;
 constexpr int kCurveHeight = 150;  // from a curve's reference line to its bottom, in pixels
 constexpr double kFar = 10000;     // pixels off the screen that a point is drawn at, at most
+// A base of scale offsets stands after the curve's name "Moy" or "Max", on its row above the
+// curve's reference line.
+constexpr int kBaseX = 33, kBaseAbove = 25;
 
 // One curve's place on the screen: its largest value on the reference line `top_y`, its
 // smallest `scale` times its range lower.
@@ -78,27 +82,70 @@ void DrawFrame(platform::GraphicsScreen& screen) {
   screen.Text(250, 460, "Escape pour continuer"_cp);
 }
 
-// A scale number in at most eleven characters, the room before the axis: five significant
-// digits, fewer for an exponent of three digits.
+// The room before the axis, in characters.
+constexpr std::size_t kScaleRoom = 11;
+
+std::string Written(const char* format, int digits, double v) {
+  char text[48];
+  std::snprintf(text, sizeof text, format, digits, v == 0 ? 0.0 : v);
+  return text;
+}
+
+// A scale number in at most eleven characters: five significant digits, fewer for an exponent
+// of three digits.
 std::string ScaleNumber(double v) {
-  char text[32];
   for (int digits = 5;; --digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, v == 0 ? 0.0 : v);
-    if (std::string_view(text).size() <= 11 || digits == 1) return text;
+    std::string text = Written("%.*g", digits, v);
+    if (text.size() <= kScaleRoom || digits == 1) return text;
   }
 }
 
+// A curve's scale in words: its three numbers (top, middle, bottom) and, when they are offsets,
+// the value they are counted from, written once.
+struct ScaleTexts {
+  std::array<std::string, 3> numbers;
+  std::string base;
+};
+
+bool Apart(const std::array<std::string, 3>& t) {
+  return t[0] != t[1] && t[1] != t[2] && t[0] != t[2];
+}
+
+// Five significant digits when they write the three numbers apart; else the fewest more digits
+// that do within the room; else, for a range too narrow for its size (scores near 1e10 that
+// differ in their decimals), offsets from the bottom number.
+ScaleTexts ScaleNumbers(const std::array<double, 3>& values) {
+  ScaleTexts texts;
+  for (int i = 0; i < 3; ++i) texts.numbers[i] = ScaleNumber(values[i]);
+  for (int digits = 6; !Apart(texts.numbers) && digits <= 17; ++digits) {
+    std::array<std::string, 3> more;
+    for (int i = 0; i < 3; ++i) more[i] = Written("%.*g", digits, values[i]);
+    if (Apart(more) && std::all_of(more.begin(), more.end(),
+                                   [](const std::string& t) { return t.size() <= kScaleRoom; }))
+      texts.numbers = more;
+  }
+  if (Apart(texts.numbers)) return texts;
+  // Four digits of an offset stay clear of the last bits of values that large.
+  for (int i = 0; i < 3; ++i) texts.numbers[i] = Written("%+.*g", 4, values[i] - values[2]);
+  texts.base = "base " + Written("%.*g", 15, values[2]);
+  return texts;
+}
+
 // The curve's scale: the values on its reference line, halfway down and at its bottom, each
-// with a tick on the axis and its number before it.
+// with a tick on the axis and its number before it; the base of offsets over the curve's name.
 void DrawScale(platform::GraphicsScreen& screen, const Curve& curve) {
+  std::array<double, 3> values;
+  for (int i = 0; i <= 2; ++i) values[i] = curve.top - i * kCurveHeight / 2 / curve.scale;
+  const ScaleTexts texts = ScaleNumbers(values);
   for (int i = 0; i <= 2; ++i) {
     const int y = curve.top_y + i * kCurveHeight / 2;
-    const std::string number = ScaleNumber(curve.top - (y - curve.top_y) / curve.scale);
+    const std::string& number = texts.numbers[i];
     screen.SetColour(kGreen);
     screen.Line(kLeft - 4, y, kLeft, y);
     screen.SetColour(kWhite);
     screen.Text(kLeft - 6 - 8 * static_cast<int>(number.size()), y - 4, number);
   }
+  if (!texts.base.empty()) screen.Text(kBaseX, curve.top_y - kBaseAbove, texts.base);
 }
 
 // The generations numbered under the axes: the first and last shown and every fifth, all of

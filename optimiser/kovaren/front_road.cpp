@@ -103,7 +103,7 @@ void frontSearchRoad(int designMode, const std::string& title,
   const std::vector<std::string> failures = SaveFiles(front, input);
 
   platform::GraphicsScreen screen;
-  drawFrontChart(screen, front, input);
+  drawFrontChart(screen, front, input, FrontPage::Screen);
   platform::ShowGraphics(screen);
   reanalyseChosen([&] { return ChooseRank(front, input, failures); },
                   [&](int rank) { return front.points[rank - 1].genes; }, designMode, title,

@@ -1,8 +1,11 @@
-// Time of one geometry calculation and rating of a helical pair, as every evaluation runs it.
+// Time of one geometry calculation and rating of a helical pair, as every evaluation runs it,
+// and of one ISO 6336 method B rating of the same pair beside it.
 #include <benchmark/benchmark.h>
 
 #include "gear/calc/gear_data.h"
 #include "gear/calc/geometry_calculation.h"
+#include "gear/calc/iso6336_case.h"
+#include "gear/calc/iso6336_rating.h"
 #include "gear/calc/rating_steps.h"
 #include "toolkit/program_identity.h"
 
@@ -49,5 +52,15 @@ void BM_RatingChain(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RatingChain)->ArgName("optimiser")->Arg(0)->Arg(1);
+
+// Method B from its case, geometry included, with the delivered iso6336.don's values.
+void BM_Iso6336Rating(benchmark::State& state) {
+  const gear::iso6336::Case c = gear::iso6336::CaseOf(HelicalPair(), gear::iso6336::Input{});
+  for (auto _ : state) {
+    gear::iso6336::Result r = gear::iso6336::Rate(c);
+    benchmark::DoNotOptimize(r);
+  }
+}
+BENCHMARK(BM_Iso6336Rating);
 
 }  // namespace

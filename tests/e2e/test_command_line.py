@@ -1,6 +1,6 @@
 """telimor --calcul: the pages equal the file saved through the screens for the same pair
-(spur and helical, geometry and full road), the JSON holds the pages' values, and each exit
-status of a refused command."""
+(spur and helical, geometry and full road, the full road with both ratings as the screens
+give them), the JSON holds the pages' values, and each exit status of a refused command."""
 import json
 import os
 import re
@@ -45,17 +45,19 @@ def pages_equal_the_saved_file():
         ("spur geometry", GEOMETRY_SAVED, {"geo.don": geo_don(0)}, "essai.geo", ["--geometrie"]),
         ("helical geometry", GEOMETRY_SAVED, {"geo.don": geo_don(15)}, "essai.geo",
          ["--geometrie"]),
-        ("spur full road", FULL_SAVED, {}, "essai.pui", []),
-        ("helical full road", FULL_SAVED, {"pui.don": pui_don_with_beta(12.0)}, "essai.pui", []),
+        ("spur full road", FULL_SAVED, {}, "essai.pui", ["--methode", "iso6336"]),
+        ("helical full road", FULL_SAVED, {"pui.don": pui_don_with_beta(12.0)}, "essai.pui",
+         ["--methode", "iso6336"]),
     ]
     for name, keys, files, saved, options in cases:
         run = Run(keys, files=files)
         check(run.status == 0, f"{name}: screens exit {run.status}: {run.stderr}")
-        answers = [] if options else [a for x in FULL_ANSWERS for a in ("--donnee", x)]
+        full = "--geometrie" not in options
+        answers = [a for x in FULL_ANSWERS for a in ("--donnee", x)] if full else []
         done = command(run.folder, "--calcul", *options, *answers)
         check(done.returncode == 0, f"{name}: status {done.returncode}: {done.stderr!r}")
         check(done.stdout == run.file(saved), f"{name}: pages differ from {saved}")
-        if not options:
+        if full:
             JSON_CHECKS.append((name, run.folder, done.stdout.decode("utf-8")))
         else:
             run.cleanup()
@@ -76,7 +78,8 @@ def json_holds_the_pages_values():
              ("Facteur dynamique : Kv= ", "Kv", 3), ("Facteur de forme : Yfa1= ", "Yfa1", 3),
              ("Puissance admissible à la pression en KW (pignon) : ", "PadmH1", 3),
              ("Puissance admissible à la rupture en KW (roue) : ", "PadmF2", 3),
-             ("Sécurité à la rupture (pignon) : SF1= ", "SF1", 3)]
+             ("Sécurité à la rupture (pignon) : SF1= ", "SF1", 3),
+             ("Jeu en pied en mm : c= ", "c", 3)]
     for name, folder, pages in JSON_CHECKS:
         done = command(folder, "--calcul", "--format", "json",
                        *[a for x in FULL_ANSWERS for a in ("--donnee", x)])
@@ -88,6 +91,8 @@ def json_holds_the_pages_values():
             check(key in values["unites"], f"{name}: {key} has a unit")
         check(values["unites"]["PadmH1"] == "kW" and values["unites"]["aw"] == "mm",
               f"{name}: units {values['unites']}")
+        check(values["cmin"] == 0.1 * values["mno"] and values["unites"]["cmin"] == "mm",
+              f"{name}: cmin {values['cmin']} for mno {values['mno']}")
         # The pinion's limits given (130 and 26 daN/mm2) give kHlim = (130/61)^2 and
         # sigFE = 2.1 x 26; steel type 2 as answered on the screens.
         check(abs(values["kHlim1"] - (130 / 61) ** 2) < 1e-12 and
@@ -110,6 +115,14 @@ def exit_statuses():
         (["--calcul", "--donnee", "Ptrans=abc"], 2, "abc"),
         (["--calcul", "--donnee", "typeacier=4"], 2, "typeacier=4"),
         (["--calcul", "--donnee", "Z1=60"], 2, "Z2/Z1"),
+        (["--calcul", "--donnee", "Z1=12.5"], 2,
+         "--donnee Z1=12.5 : valeur 12.5 : Le nombre de dents est un nombre entier"),
+        (["--calcul", "--geometrie", "--donnee", "Z2=50.5"], 2,
+         "Le nombre de dents est un nombre entier"),
+        # The geometry reads geo.don: the power data's names are not its own.
+        (["--calcul", "--geometrie", "--donnee", "Ptrans=3"], 2, "nom inconnu « Ptrans »"),
+        (["--format", "json"], 2,
+         "--format : option donnée sans la commande qu'elle demande (--calcul)"),
     ]
     for arguments, status, named in cases:
         done = command(folder, *arguments)
@@ -128,6 +141,14 @@ def exit_statuses():
         check(done.returncode == 2 and "pui.don" in err and "ligne 8" in err and
               written.decode().strip()[:3] in err, f"pui.don with {written}: {err!r}")
         check(done.stdout == b"", "nothing on standard output after a refusal")
+    # A tooth count that is not whole in geo.don: the file, the line and the value named.
+    with open(os.path.join(folder, "geo.don"), "wb") as f:
+        f.write(geo_don(0).replace(b"20\r\n", b"12.5\r\n", 1))
+    done = command(folder, "--calcul", "--geometrie")
+    err = done.stderr.decode("utf-8")
+    check(done.returncode == 2 and "geo.don" in err and
+          "ligne 1, valeur 12.5 : Le nombre de dents est un nombre entier" in err,
+          f"geo.don with 12.5 teeth: {done.returncode} {err!r}")
     run.cleanup()
 
 

@@ -26,7 +26,8 @@ PRINTED = faults.Road("impression", GEOMETRY_DONE.keys + DOWN + DOWN + "\r" + "\
 
 def test():
     tried = faults.damaged_file_cases(GEOMETRY, ["geo.don"])
-    tried += faults.damaged_file_cases(FULL, ["materiau.don", "machine.ini", "pui.don"])
+    tried += faults.damaged_file_cases(FULL, ["materiau.don", "machine.ini", "iso6336.don",
+                                              "pui.don"])
     for road, written in ((GEOMETRY_DONE, "geo.don"), (FULL_DONE, "pui.don")):
         tried += faults.unwritable_folder_case(road, written)
         if faults.can_mount():

@@ -59,7 +59,8 @@ GEAR_RUN_DONE = road("engrenage", gear_run(1, 30) + WEIGHTS + POWER, MODE_MENU, 
 
 def test():
     tried = faults.damaged_file_cases(GEOMETRY, ["geo.don"])
-    tried += faults.damaged_file_cases(FULL, ["materiau.don", "machine.ini", "pui.don"])
+    tried += faults.damaged_file_cases(FULL, ["materiau.don", "machine.ini", "iso6336.don",
+                                              "pui.don"])
     tried += faults.damaged_file_cases(
         TEST_RUN, ["materiau.don", "mat_opt.don", "module.don", "machine.ini"])
     tried += faults.damaged_file_cases(WEIGHTS_READ, ["choix.obj"])

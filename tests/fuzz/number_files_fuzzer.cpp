@@ -7,6 +7,7 @@
 #include "gear/calc/gear_data.h"
 #include "gear/calc/gear_tables.h"
 #include "gear/calc/geo_file.h"
+#include "gear/calc/iso6336_file.h"
 #include "gear/calc/pui_file.h"
 #include "optimiser/design/design_score.h"
 #include "optimiser/design/optimiser_tables.h"
@@ -54,7 +55,7 @@ struct Layout {
   void (*run)();
 };
 
-const std::array<Layout, 13> kLayouts{{
+const std::array<Layout, 14> kLayouts{{
     {"nombres.don", [] { ReadAllNumbers(false); }},
     {"nombres.don", [] { ReadAllNumbers(true); }},
     {"materiau.don",
@@ -107,6 +108,20 @@ const std::array<Layout, 13> kLayouts{{
      [] {
        RoundTrip([](gear::GearData& g) { optimiser::LoadPowerData(g, 3); },
                  [](const gear::GearData& g) { optimiser::SavePowerData(g, 3); });
+     }},
+    {"iso6336.don",
+     [] {
+       // A file that loads is written back as exactly the same values, which load again.
+       const gear::iso6336::Input first = gear::iso6336::LoadInputFile();
+       gear::iso6336::SaveInputFile(first);
+       gear::iso6336::Input again;
+       try {
+         again = gear::iso6336::LoadInputFile();
+       } catch (const platform::FileError&) {
+         FUZZ_CHECK(false);
+       }
+       for (const gear::iso6336::InputField& field : gear::iso6336::InputFields())
+         FUZZ_CHECK(again.*field.value == first.*field.value);
      }},
 }};
 

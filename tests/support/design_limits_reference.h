@@ -104,8 +104,10 @@ inline bool TipClearanceTooSmall(const gear::GearData& g, const PairGeometry& p)
 }  // namespace reference
 
 // The first limit of the geometry, in their order, that the evaluated design in g fails:
-// every limit before the powers.
-inline std::optional<optimiser::Limit> FirstGeometricLimit(const gear::GearData& g) {
+// every limit before the powers; without clearance, as the limits were before the tip
+// clearance joined them.
+inline std::optional<optimiser::Limit> FirstGeometricLimit(const gear::GearData& g,
+                                                           bool clearance = true) {
   using optimiser::Limit;
   const gear::CalcVariant optimiser = gear::CalcVariant::Optimiser;
   if (!(g.K * g.mno <= g.bmax)) return Limit::FaceWidth;
@@ -119,15 +121,17 @@ inline std::optional<optimiser::Limit> FirstGeometricLimit(const gear::GearData&
   if (reference::Undercut(g, p, p.z1, g.x1) || reference::Undercut(g, p, p.z2, g.x2))
     return Limit::Undercut;
   if (reference::TipTooThin(g, p)) return Limit::TipThickness;
-  if (reference::TipClearanceTooSmall(g, p)) return Limit::TipClearance;
+  if (clearance && reference::TipClearanceTooSmall(g, p)) return Limit::TipClearance;
   return std::nullopt;
 }
 
-// The first limit, in their order, that the evaluated design in g fails.
+// The first limit, in their order, that the evaluated design in g fails; without clearance,
+// as the limits were before the tip clearance joined them.
 inline std::optional<optimiser::Limit> FirstFailedLimit(const gear::GearData& g,
-                                                        const optimiser::ObjectiveSettings& o) {
+                                                        const optimiser::ObjectiveSettings& o,
+                                                        bool clearance = true) {
   using optimiser::Limit;
-  if (const std::optional<Limit> limit = FirstGeometricLimit(g)) return limit;
+  if (const std::optional<Limit> limit = FirstGeometricLimit(g, clearance)) return limit;
   const double required = g.Csecu * g.Ptrans;
   if (!(g.PadmH >= required)) return Limit::Pitting;
   if (!(g.PadmF >= required)) return Limit::Bending;

@@ -31,6 +31,10 @@ const std::string kNoAngle10 =
     "Pas d'angle de fonctionnement pour x1+x2=-1.800 : il faut x1+x2 ≥ -0.409";
 const std::string kNoAngle12 =
     "Pas d'angle de fonctionnement pour x1+x2=-1.000 : il faut x1+x2 ≥ -0.491";
+// The same teeth with a helix of 30 deg: alphat = atan(tan 20 deg / cos 30 deg) = 0.397863,
+// inv alphat = 0.022414, and -inv alphat 24 / (2 tan alphat cos 30 deg) = -0.738967.
+const std::string kNoAngle12Helical =
+    "Pas d'angle de fonctionnement pour x1+x2=-1.000 : il faut x1+x2 ≥ -0.738";
 
 struct BadInput {
   const char* what;
@@ -55,6 +59,9 @@ TEST(CheckGeometryInput, RefusesEachBadInputWithItsMessage) {
       {"pinion at rest", {.Z1 = 20, .Z2 = 40, .N1 = 0}, kSpeed},
       {"shift sum far below zero", {.Z1 = 10, .Z2 = 10, .x1 = -0.9, .x2 = -0.9}, kNoAngle10},
       {"shift sum just too low", {.Z1 = 12, .Z2 = 12, .x1 = -0.5, .x2 = -0.5}, kNoAngle12},
+      {"helical shift sum too low",
+       {.Z1 = 12, .Z2 = 12, .x1 = -0.5, .x2 = -0.5, .beta = 30},
+       kNoAngle12Helical},
   };
   for (const BadInput& c : cases) {
     EXPECT_EQ(CheckGeometryInput(Pair(c.input), gear::CalcVariant::Analyser), c.message) << c.what;

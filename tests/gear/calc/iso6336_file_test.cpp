@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/file_error.h"
@@ -53,6 +55,7 @@ TEST_F(Iso6336File, WrittenNameThenValueAndReadBackInAnyOrder) {
   in.hfP = 1.4;
   in.Ca = 70;
   in.di2 = 1193.32;
+  in.nu = 0.49999999999999;  // typed with more decimals than a rounding would keep
   SaveInputFile(in);
   const std::string text = ReadBytes(kInputFile);
   EXPECT_EQ(text.substr(0, 32), "edition   2006\r\nhaP       1\r\nhfP");
@@ -62,12 +65,14 @@ TEST_F(Iso6336File, WrittenNameThenValueAndReadBackInAnyOrder) {
   EXPECT_EQ(back.hfP, 1.4);
   EXPECT_EQ(back.Ca, 70);
   EXPECT_EQ(back.di2, 1193.32);
+  EXPECT_EQ(back.nu, 0.49999999999999);
 
   // The lines in the other order, between blank lines, a tab before each name.
+  std::vector<std::string> lines;
+  std::istringstream written(text);
+  for (std::string line; std::getline(written, line);) lines.push_back(line);
   std::string reversed;
-  const auto fields = InputFields();
-  for (auto f = fields.rbegin(); f != fields.rend(); ++f)
-    reversed += "\n\t" + std::string(f->name) + " " + std::to_string(in.*f->value) + "\n";
+  for (auto line = lines.rbegin(); line != lines.rend(); ++line) reversed += "\n\t" + *line + "\n";
   WriteBytes(kInputFile, reversed);
   EXPECT_EQ(LoadInputFile().di2, 1193.32);
 }

@@ -317,6 +317,31 @@ TEST(Iso6336Stages, RunInOrderTheyGiveTheRating) {
   EXPECT_EQ(again.SH, Rate(c).SH);
 }
 
+// A record kept from a pair outside the method and rated again for one inside keeps nothing
+// of the first: neither its reason nor its values.
+TEST(Iso6336Stages, ARecordRatedAgainForgetsWhatWasOutside) {
+  const auto rateAll = [](const Case& c, Result& r) {
+    RateToothShape(c, r);
+    RateFaceWidth(c, r);
+    RateMaterials(c, r);
+    RateLoad(c, r);
+  };
+  Case resonant = NrelCase();
+  resonant.n1 = 2800;
+  resonant.P = 12000;
+  Case tipInside = NrelCase();
+  tipInside.kmn = -40;
+  for (const Case& first : {resonant, tipInside}) {
+    Result kept;
+    rateAll(first, kept);
+    ASSERT_TRUE(kept.outside);
+    rateAll(NrelCase(), kept);
+    EXPECT_FALSE(kept.outside) << *kept.outside;
+    EXPECT_TRUE(kept.defined);
+    EXPECT_EQ(kept.SF, Rate(NrelCase()).SF);
+  }
+}
+
 TEST(Iso6336Factors, ContactRatioFactorSpurAndHelical) {
   // εα 1.6: spur √((4 − 1.6)/3); partial overlap εβ 0.5: √(0.8·0.5 + 0.5/1.6); full overlap
   // √(1/1.6). A spur pair ignores whatever overlap it is given.

@@ -20,14 +20,14 @@ namespace {
 
 // Every chromosome of the space rated on its own with the gear run's evaluation, and
 // checked against the limits in their order by the reference's own gear formulas.
-SearchResult PlainEnumeration(const SearchInput& in) {
+SearchResult PlainEnumeration(const SearchInput& in, bool clearance = true) {
   const int mode = in.start.designMode;
   SearchResult r;
   ForEachDesign(in, [&](const DesignGenes& d) {
     ++r.examined;
     gear::GearData g = in.start;
     const double score = evaluateDesign(g, chromosomeText(d, mode), in.objective);
-    const std::optional<Limit> limit = FirstFailedLimit(g, in.objective);
+    const std::optional<Limit> limit = FirstFailedLimit(g, in.objective, clearance);
     const bool withinGeometry = !limit || *limit == Limit::Pitting || *limit == Limit::Bending ||
                                 *limit == Limit::Undefined;
     if (withinGeometry && std::isfinite(g.PadmH) && std::isfinite(g.PadmF))
@@ -41,6 +41,8 @@ SearchResult PlainEnumeration(const SearchInput& in) {
     ranked.score = score;
     ranked.chromosome = chromosomeValue(d, mode);
     ranked.Z1 = g.Z1;
+    ranked.x1 = g.x1;
+    ranked.x2 = g.x2;
     ranked.mno = g.mno;
     ranked.b = g.b;
     ranked.dw1 = g.dw1;
@@ -234,6 +236,107 @@ TEST(DesignSearch, FinitePowersWithAnUndefinedValueCountAsUndefined) {
   EXPECT_EQ(r.admissible, 0u);
   EXPECT_TRUE(r.best.empty());
   EXPECT_EQ(r.excluded[static_cast<int>(Limit::Undefined)], 1u);
+}
+
+// Large shifts of both gears of a 1.5 ratio, scored on the balance of the slidings alone, which
+// the largest pinion shifts balance best: the design the ranked search would put first without
+// the tip clearance leaves its tips within 0.1 mno of the other roots (as the limits' reference
+// works the clearance out), and the limit removes it.
+TEST(DesignSearch, TipClearanceRemovesTheFirstDesign) {
+  const SearchSpace space{{0, 3}, {1, 5}, {50, 63}, {50, 63}, {4, 4}, {7, 7}};
+  SearchInput in = SearchInputFor(1, space, {'o', 0, 1000, 0});
+  in.start.u = 1.5;
+  in.start.Ptrans = 1;
+  const SearchResult expected = PlainEnumeration(in);
+  const SearchResult unlimited = PlainEnumeration(in, false);
+  const SearchResult found = searchDesigns(in, 2);
+  ASSERT_FALSE(unlimited.best.empty());
+  ASSERT_FALSE(found.best.empty());
+  EXPECT_GT(found.excluded[static_cast<int>(Limit::TipClearance)], 0u);
+  EXPECT_EQ(found.excluded, expected.excluded);
+  EXPECT_EQ(found.admissible, expected.admissible);
+  EXPECT_EQ(found.best[0].chromosome, expected.best[0].chromosome);
+  EXPECT_TRUE(ranksBefore(unlimited.best[0], found.best[0]));
+  EXPECT_TRUE(std::none_of(found.best.begin(), found.best.end(), [&](const RankedDesign& d) {
+    return d.chromosome == unlimited.best[0].chromosome;
+  }));
+}
+
+// Scores written with 2 decimals near 3: the first unit of the walk (module 4) fills the list
+// with twenty designs of a weak material, the last of them B scored 3 to the thousandth; the
+// next unit (module 2, a smaller pinion) opens with D, of a strong material, scored 0.003
+// below what B's score writes, which writes the same and so ranks before B on its smaller
+// pinion. The weak material carries too little with module 2, the strong one's other designs
+// score far lower: the search's list is B's replaced by D, as the plain enumeration finds. The
+// fixture's weight and material factor are set by bisection on the score.
+TEST(DesignSearch, ADesignThatWritesTheLastScoreAndIsSmallerIsListed) {
+  // K 7 to 22, Z1 30 and 31, no shift, modules 4 then 2 mm, materials 0 (strong) and 1 (weak).
+  SearchInput in = SearchInputFor(2, {{0, 15}, {20, 21}, {0, 0}, {0, 0}, {0, 1}, {0, 1}});
+  in.tables.modules[0] = 4;
+  in.tables.modules[1] = 2;
+  in.tables.materials[0] = {20, 600, 61, 1};
+  in.tables.materials[1] = {1, 30, 61, 1};
+  in.start.bmax = 100;
+  in.start.d1max = 130;
+  Tables() = in.tables;
+  gear::Materials() = in.materials;
+  const auto rated = [&](int k, int z1, int module, int material, ObjectiveSettings o) {
+    gear::GearData g = in.start;
+    evaluateDesign(g, chromosomeText({k, z1, 0, 0, module, material}, 2), o);
+    return g;
+  };
+  // Ptrans between what the weak material carries with module 4 and with module 2.
+  double weakest4 = HUGE_VAL, strongest2 = 0;
+  std::vector<std::pair<double, DesignGenes>> weak4;  // raw score with w1 = 1, genes
+  for (int k = 0; k <= 15; ++k)
+    for (int z1 : {20, 21}) {
+      const gear::GearData g4 = rated(k, z1, 0, 1, {'o', 1, 0, 0});
+      const gear::GearData g2 = rated(k, z1, 1, 1, {'o', 1, 0, 0});
+      weakest4 = std::min(weakest4, std::min(g4.PadmH, g4.PadmF));
+      strongest2 = std::max(strongest2, std::min(g2.PadmH, g2.PadmF));
+      weak4.push_back({*rawScore(g4, {'o', 1, 0, 0}), {k, z1, 0, 0, 0, 1}});
+    }
+  ASSERT_GT(weakest4, 1.1 * strongest2);
+  in.start.Ptrans = std::sqrt(weakest4 * strongest2) / in.start.Csecu;
+  std::sort(weak4.begin(), weak4.end(),
+            [](const auto& a, const auto& b) { return a.first > b.first; });
+  const DesignGenes B = weak4[kRankedCount - 1].second, D{0, 20, 0, 0, 1, 0};
+
+  // w1 that scores B 3.000, then D's material factor that scores D 0.003 under B's written score.
+  const gear::GearData b = rated(B.k, B.z1, B.module, B.material, {'o', 1, 0, 0});
+  double low = 0, high = 1;
+  while (*rawScore(b, {'o', high, 0, 0}) > 3) high *= 2;
+  for (int i = 0; i < 200; ++i) {
+    const double w = (low + high) / 2;
+    (*rawScore(b, {'o', w, 0, 0}) > 3 ? low : high) = w;
+  }
+  in.objective = {'o', low, 0, 0};
+  const double scoreB = *rawScore(b, in.objective);
+  const double target = writtenScore(scoreB, in.objective) - 0.003;
+  gear::GearData d = rated(D.k, D.z1, D.module, D.material, in.objective);
+  double cLow = 1e-12, cHigh = 1;
+  for (int i = 0; i < 200; ++i) {
+    d.cmat1 = std::sqrt(cLow * cHigh);
+    (*rawScore(d, in.objective) < target ? cLow : cHigh) = d.cmat1;
+  }
+  in.tables.materials[0][3] = d.cmat1;
+  const double scoreD = *rawScore(d, in.objective);
+  ASSERT_NEAR(scoreB, 3, 0.001);
+  ASSERT_EQ(writtenScore(scoreD, in.objective), writtenScore(scoreB, in.objective));
+  ASSERT_LT(scoreD, scoreB - 0.002);
+
+  const SearchResult expected = PlainEnumeration(in);
+  const SearchResult found = searchDesigns(in, 1);
+  const auto listed = [](const SearchResult& r, const DesignGenes& genes) {
+    return std::any_of(r.best.begin(), r.best.end(), [&](const RankedDesign& x) {
+      return x.chromosome == chromosomeValue(genes, 2);
+    });
+  };
+  EXPECT_TRUE(listed(expected, D));
+  EXPECT_FALSE(listed(expected, B));
+  ASSERT_EQ(found.best.size(), expected.best.size());
+  for (std::size_t i = 0; i < found.best.size(); ++i)
+    EXPECT_EQ(found.best[i].chromosome, expected.best[i].chromosome) << i;
 }
 
 TEST(DesignSearch, StoppedMidwayKeepsWhatItFound) {

@@ -2,12 +2,14 @@
 // page (title, numbered axes, the Ptrans line and the circled design) in PNG and SVG.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
 #include "optimiser/design/design_front.h"
 #include "optimiser/design/front_chart.h"
 #include "optimiser/design/front_listing.h"
+#include "platform/braille_render.h"
 #include "platform/cp437.h"
 #include "platform/number_format.h"
 #include "support/temp_dir.h"
@@ -220,6 +222,80 @@ TEST(FrontChart, PageReadsAlone) {
        {"<svg", "Compromis volume - puissance : mode 2", "Vol1 (cm³)", "Puissance transmissible",
         "Ptrans = 10 kW", "stroke=\"#aa0000\"", "<circle", "</svg>"})
     EXPECT_NE(svg.find(expected), std::string::npos) << expected;
+}
+
+// The rows of a braille picture (UTF-8), trailing blanks dropped.
+std::vector<std::string> BrailleRows(const platform::BrailleImage& image) {
+  return Split(platform::BrailleText(image), '\n');
+}
+
+// A text (UTF-8) centred on the page, as it stands in a row of 80 braille cells.
+std::string Centred(const std::string& utf8) {
+  const std::size_t n = platform::Cp437FromUtf8(utf8).size();
+  return std::string((81 - n) / 2, ' ') + utf8;
+}
+
+// A terminal without sixel shows the chart in braille on its black screen: the plot area
+// holds the staircase's dots and the frame, most cells blank (a white page would set every
+// dot of every cell), and every text stands in a light colour, the same words as on paper.
+TEST(FrontChart, OnTheScreenTheBrailleShowsTheStaircaseAndLightTexts) {
+  const Fixture f;
+  platform::GraphicsScreen paper, screen;
+  drawFrontChart(paper, f.front, f.input);
+  drawFrontChart(screen, f.front, f.input, FrontPage::Screen);
+  const platform::BrailleImage image = platform::RenderBraille(screen, 80, 25);
+  // The plot area, 96..616 by 100..400 pixels: columns 12 to 77, rows 5 to 20.
+  int blank = 0, full = 0;
+  for (int row = 6; row <= 19; ++row)
+    for (int col = 13; col <= 76; ++col) {
+      const char32_t glyph = image.At(col, row).glyph;
+      blank += glyph == U' ';
+      full += glyph == U'\u28FF';
+    }
+  EXPECT_GT(blank, 14 * 64 * 3 / 4);
+  EXPECT_LT(full, 14 * 2);  // at most the Ptrans line's two pixels on both dots of a cell
+  // Dots at each point of the front, and the staircase between them in light cyan (the
+  // second point lies by the Ptrans line, drawn over it in light red).
+  const FrontLayout l = layOutFront(f.front, 10);
+  for (const FrontDesign& d : f.front.points) {
+    const int col = static_cast<int>(l.x(d.capacity)) * 80 / 640;
+    const int row = static_cast<int>(l.y(d.volume)) * 25 / 480;
+    const char32_t glyph = image.At(col, row).glyph;
+    EXPECT_TRUE(glyph > U'\u2800' && glyph <= U'\u28FF') << d.capacity;
+  }
+  EXPECT_GT(std::count_if(image.cells.begin(), image.cells.end(),
+                          [](const platform::BrailleCell& c) { return c.colour == 11; }),
+            40);
+  ASSERT_EQ(screen.Texts().size(), paper.Texts().size());
+  for (std::size_t i = 0; i < screen.Texts().size(); ++i) {
+    EXPECT_EQ(screen.Texts()[i].cp437, paper.Texts()[i].cp437);
+    EXPECT_EQ(paper.Texts()[i].colour, 0);
+    EXPECT_EQ(screen.Texts()[i].colour, 15) << screen.Texts()[i].cp437;
+  }
+  EXPECT_EQ(BrailleRows(image)[0], Centred(frontChartTitle(f.input)[0]));
+}
+
+// A stopped search's front says so on a line of its own under the legend, whole within the
+// page and the terminal's 80 columns.
+TEST(FrontChart, PartialFrontSaysSoOnALineOfItsOwn) {
+  Fixture f;
+  f.front.stopped = true;
+  f.front.examined = 4194304;
+  const std::string partial = "Recherche arrêtée par Echap à 50.0 % : front partiel";
+  EXPECT_EQ(frontChartPartial(f.front, f.input), partial);
+  EXPECT_EQ(frontChartLegend(f.front, 10).find("partiel"), std::string::npos);
+  platform::GraphicsScreen screen;
+  drawFrontChart(screen, f.front, f.input, FrontPage::Screen);
+  const std::vector<std::string> rows = BrailleRows(platform::RenderBraille(screen, 80, 25));
+  ASSERT_EQ(rows.size(), 25u);
+  EXPECT_EQ(rows[23], Centred(frontChartLegend(f.front, 10)));
+  EXPECT_EQ(rows[24], Centred(partial));
+
+  TempDir dir;
+  writeFrontSvg(std::filesystem::path(kFrontDrawing), f.front, f.input);
+  EXPECT_NE(FileBytes(kFrontDrawing).find(">" + partial + "</text>"), std::string::npos);
+  f.front.stopped = false;
+  EXPECT_EQ(frontChartPartial(f.front, f.input), std::nullopt);
 }
 
 }  // namespace

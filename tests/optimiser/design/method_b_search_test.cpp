@@ -47,7 +47,7 @@ struct PlainDesign {
     Result r;
     gear::iso6336::RateToothShape(c, r);
     gear::iso6336::RateFaceWidth(c, r);
-    return !r.outside;
+    return !r.toothShapeOutside && !r.faceWidthOutside;
   }
   CarriedPowers powers(const SearchInput& in) const {
     const auto rate = [&](double P) { return rateAt(P, in.iso6336); };

@@ -133,6 +133,11 @@ TEST_F(Reanalysis, PagesAreThoseOfTheSameDesignTypedByHand) {
   // The re-analysis's summary names the row of mat_opt.don for both gears under the required
   // safeties; the analyser's page does not.
   const std::vector<std::string> pages = FileLines("liste.pui");
+  // Method B stands beside the simplified rating, as in the analyser: the summary's column,
+  // then its two pages.
+  EXPECT_EQ(std::count(pages.begin(), pages.end(), std::string(60, ' ') + "ISO 6336 B"), 1);
+  EXPECT_EQ(std::count(pages.begin(), pages.end(), "CAPACITE DE CHARGE ISO 6336:2019 - METHODE B"),
+            2);
   const auto safeties = std::find_if(pages.begin(), pages.end(), [](const std::string& line) {
     return line.starts_with("Sécurités demandées");
   });

@@ -184,6 +184,28 @@ TEST(ConvergencePicture, ScaleNumbersFitBeforeTheAxis) {
   EXPECT_TRUE(halfway);
 }
 
+// Scores of the weighted objective lie near 1e10: five digits would write every number of a
+// scale as 1e+10. The means, 9999999100 to 9999999500, take the ten digits that part them; the
+// maxima, 9999999999.1 to 9999999999.5, would need thirteen characters, more than the room
+// before the axis, and are written as offsets from a base written once over "Max".
+TEST(ConvergencePicture, ScaleNumbersDifferWhereTheValuesDo) {
+  const RunStatistics s = Tables(
+      5, [](int g) { return 9999999000.0 + 100 * g; },
+      [](int g) { return 9999999999.0 + 0.1 * g; });
+  GraphicsScreen screen;
+  optimiser::drawConvergencePicture(screen, s, 5);
+  std::vector<std::string> numbers;
+  std::string base;
+  for (const platform::GraphicText& text : screen.Texts()) {
+    if (text.colour != kWhite) continue;
+    if (text.x + 8 * static_cast<int>(text.cp437.size()) == 94) numbers.push_back(text.cp437);
+    if (text.x == 33) base = std::to_string(text.y) + " " + text.cp437;
+  }
+  EXPECT_EQ(numbers, (std::vector<std::string>{"9999999500", "9999999300", "9999999100", "+0.4",
+                                               "+0.2", "+0"}));
+  EXPECT_EQ(base, "250 base 9999999999.1");
+}
+
 TEST(ConvergencePicture, FlatMaximumLeavesBothCurvesUnscaled) {
   const RunStatistics s = Tables(
       4, [](int g) { return 10.0 - 3 * g; }, [](int) { return 0.75; });
