@@ -1,6 +1,8 @@
 // The hard limits of the exact design search.
 #include "optimiser/design/design_limits.h"
 
+#include <iterator>
+
 #include "gear/calc/gear_tables.h"
 #include "gear/calc/geometry_calculation.h"
 #include "gear/calc/geometry_checks.h"
@@ -27,6 +29,15 @@ const char* limitText(Limit limit) {
       "résultat non défini",
   };
   return kTexts[static_cast<int>(limit)];
+}
+
+const char* limitKey(Limit limit) {
+  static constexpr const char* kKeys[] = {
+      "largeur",  "calcul_impossible", "diametre", "interference", "rapport_de_conduite",
+      "taillage", "epaisseur_en_tete", "pression", "rupture",      "non_defini",
+  };
+  static_assert(std::size(kKeys) == kLimitCount, "one key a limit");
+  return kKeys[static_cast<int>(limit)];
 }
 
 // The geometry's check refuses, among the rest, shifts whose sum leaves no working pressure

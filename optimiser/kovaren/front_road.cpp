@@ -33,22 +33,15 @@ constexpr std::uint8_t kMarkedColour = 14;
 // Lines of the list on one screen, under the summary and the column names.
 constexpr int kPerScreen = 15;
 
-// Each file on its own: one that cannot be written is named, the others and the front on
-// screen are kept.
+// The four files together; when one cannot be written, it is named and the front on screen
+// is kept.
 std::vector<std::string> SaveFiles(const FrontResult& front, const SearchInput& input) {
-  std::vector<std::string> failures;
-  const auto save = [&](auto write) {
-    try {
-      write();
-    } catch (const platform::FileError& e) {
-      failures.push_back(e.what());
-    }
-  };
-  save([&] { writeFrontCsv(std::filesystem::path(kFrontCsv), front, input); });
-  save([&] { writeFrontText(std::filesystem::path(kFrontText), front, input); });
-  save([&] { writeFrontPng(kFrontImage, front, input); });
-  save([&] { writeFrontSvg(std::filesystem::path(kFrontDrawing), front, input); });
-  return failures;
+  try {
+    writeFrontFiles(front, input);
+  } catch (const platform::FileError& e) {
+    return {e.what()};
+  }
+  return {};
 }
 
 void WriteListLine(const std::string& line, std::uint8_t colour) {
@@ -97,8 +90,8 @@ void frontSearchRoad(int designMode, const std::string& title,
 
   const int threads = allCores();
   FrontSearch search(input, threads);
-  double seconds = 0;
-  FrontResult front = followSearch(search, threads, seconds);
+  const double seconds = followOnScreen(search, threads);
+  FrontResult front = search.result();
   front.seconds = seconds;
   const std::vector<std::string> failures = SaveFiles(front, input);
 

@@ -76,7 +76,8 @@ std::optional<int> AskDesignMode() {
 SearchResult RunSearch(const SearchInput& input, double& seconds) {
   const int threads = allCores();
   DesignSearch search(input, threads);
-  return followSearch(search, threads, seconds);
+  seconds = followOnScreen(search, threads);
+  return search.result();
 }
 
 void ShowRanks(const SearchResult& r, int first, int last, int designMode, char scoreKind) {
@@ -159,9 +160,7 @@ void exhaustiveSearch(const std::function<void()>& showResults) {
   const std::string title = std::string(kTitle) + " : " + kDesignModeTexts[designMode - 1];
   toolkit::OpenRoadWindow(title);
   toolkit::EnterDialogueWindow();
-  gear::LoadMaterialTable();
-  LoadOptimiserTables();
-  gear::LoadMachineTable();
+  LoadDesignTables();
   gear::GearData& g = gear::Gear();
   g.designMode = static_cast<std::uint8_t>(designMode);
   g.RunMode = '2';

@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "optimiser/design/design_front.h"
 #include "optimiser/design/front_chart.h"
 #include "optimiser/design/front_listing.h"
 #include "platform/cp437.h"
+#include "platform/file_error.h"
 #include "platform/number_format.h"
+#include "platform/text_file.h"
 #include "support/temp_dir.h"
 
 namespace optimiser {
@@ -68,7 +73,12 @@ std::vector<std::string> Split(const std::string& s, char sep) {
   return parts;
 }
 
-TEST(FrontFiles, CsvGivesEveryValueBack) {
+// Every value to ten significant digits: what a spreadsheet shows, without binary noise.
+bool TenDigits(const std::string& cell, double value) {
+  return std::fabs(std::stod(cell) - value) <= 5e-10 * std::fabs(value);
+}
+
+TEST(FrontFiles, CsvGivesEveryValueToTenDigits) {
   const Fixture f;
   std::ostringstream out;
   writeFrontCsv(out, f.front, f.input);
@@ -87,15 +97,18 @@ TEST(FrontFiles, CsvGivesEveryValueBack) {
     const FrontDesign& d = f.front.points[i - 1];
     EXPECT_EQ(cells[0], std::to_string(i));
     const double expected[] = {d.capacity, d.volume, d.aw, d.Z1, d.Z2, d.x1, d.x2, d.mno};
-    for (int c = 0; c < 8; ++c) EXPECT_EQ(std::stod(cells[c + 1]), expected[c]) << c;
+    for (int c = 0; c < 8; ++c) EXPECT_TRUE(TenDigits(cells[c + 1], expected[c])) << c;
     EXPECT_EQ(cells[9], "5");
-    EXPECT_EQ(std::stod(cells[10]), d.K);
-    EXPECT_EQ(std::stod(cells[11]), d.b);
-    EXPECT_EQ(std::stod(cells[12]), d.dw1);
-    EXPECT_EQ(std::stod(cells[13]), d.PadmH);
-    EXPECT_EQ(std::stod(cells[14]), d.PadmF);
+    EXPECT_TRUE(TenDigits(cells[10], d.K));
+    EXPECT_TRUE(TenDigits(cells[11], d.b));
+    EXPECT_TRUE(TenDigits(cells[12], d.dw1));
+    EXPECT_TRUE(TenDigits(cells[13], d.PadmH));
+    EXPECT_TRUE(TenDigits(cells[14], d.PadmF));
   }
-  EXPECT_EQ(Split(lines[1], ',')[6], "0.3");  // the shortest exact text, point as separator
+  const std::vector<std::string> first = Split(lines[1], ',');
+  EXPECT_EQ(first[6], "0.3");          // point as separator
+  EXPECT_EQ(first[3], "76.12345679");  // aw to ten digits
+  EXPECT_EQ(first[12], "43");          // dw1 43.0000000001: whole at ten digits
 
   // Mode 2 gives the wheel -x1: an unshifted pair has x2 = -0, which reads as 0.
   FrontResult unshifted;
@@ -208,8 +221,7 @@ TEST(FrontChart, PageReadsAlone) {
   EXPECT_EQ(screen.ShapeAt(cx, cy), 1);  // the point itself, blue
 
   TempDir dir;
-  writeFrontPng(kFrontImage, f.front, f.input);
-  writeFrontSvg(std::filesystem::path(kFrontDrawing), f.front, f.input);
+  writeFrontFiles(f.front, f.input);
   const std::string png = FileBytes(kFrontImage);
   ASSERT_GT(png.size(), 24u);
   EXPECT_EQ(png.substr(1, 3), "PNG");
@@ -220,6 +232,36 @@ TEST(FrontChart, PageReadsAlone) {
        {"<svg", "Compromis volume - puissance : mode 2", "Vol1 (cm³)", "Puissance transmissible",
         "Ptrans = 10 kW", "stroke=\"#aa0000\"", "<circle", "</svg>"})
     EXPECT_NE(svg.find(expected), std::string::npos) << expected;
+}
+
+// A failure on the third file (front.png, read-only) leaves the four old files as they were,
+// the first two as well, and no temporary file behind.
+TEST(FrontFiles, WrittenAllOrNothing) {
+  const Fixture f;
+  TempDir dir;
+  for (const char* name : {kFrontCsv, kFrontText, kFrontImage, kFrontDrawing})
+    platform::WriteTextFile(name, std::string("old ") + name);
+  std::filesystem::permissions(kFrontImage, std::filesystem::perms::owner_read |
+                                                std::filesystem::perms::group_read |
+                                                std::filesystem::perms::others_read);
+  try {
+    writeFrontFiles(f.front, f.input);
+    ADD_FAILURE() << "a read-only front.png was replaced";
+  } catch (const platform::FileError& e) {
+    EXPECT_EQ(e.file(), kFrontImage);
+  }
+  for (const char* name : {kFrontCsv, kFrontText, kFrontImage, kFrontDrawing})
+    EXPECT_EQ(FileBytes(name), std::string("old ") + name);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names.size(), 4u) << "a temporary file stayed";
+
+  std::filesystem::permissions(kFrontImage, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+  writeFrontFiles(f.front, f.input);
+  EXPECT_EQ(FileBytes(kFrontCsv).rfind("rang,P (kW)", 0), 0u);
+  EXPECT_EQ(FileBytes(kFrontImage).substr(1, 3), "PNG");
 }
 
 }  // namespace

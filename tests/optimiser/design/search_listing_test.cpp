@@ -197,12 +197,12 @@ TEST(SearchListing, MaterialRowsAreThoseTheSearchReads) {
   };
   EXPECT_TRUE(has(optimumText(r, in, 1, "d"), " 8/5 "));
   EXPECT_TRUE(has(rankedDesignsCsv(r, 1, 3), ",8/5,"));
-  EXPECT_TRUE(has(rankedDesignsJson(r, 1, 3), "\"mat\": \"8/5\""));
+  EXPECT_TRUE(has(rankedDesignsJson(r, 1, in, 1), "\"mat1\": 8,\n      \"mat2\": 5,"));
   EXPECT_TRUE(has(rankedLine(1, ranked, 3, 'o'), " 8/ 5 "));
   std::ostringstream csv;
   writeFrontCsv(csv, front, in);
   EXPECT_TRUE(has(csv.str(), ",8/5,"));
-  EXPECT_TRUE(has(frontJson(front, in), "\"mat\": \"8/5\""));
+  EXPECT_TRUE(has(frontJson(front, in), "\"mat1\": 8,\n      \"mat2\": 5,"));
   EXPECT_TRUE(has(frontLine(1, point, 3, false), " 8/5 "));
 }
 
