@@ -138,10 +138,9 @@ const char* Status(bool none, bool stopped) {
   return none ? "aucune" : stopped ? "arretee" : "complete";
 }
 
-std::string Lines(const std::vector<std::string>& cp437) {
+std::string Lines(const std::vector<std::string>& utf8) {
   std::string text;
-  for (const std::string& line : cp437)
-    text += (text.empty() ? "" : "\n") + platform::Utf8FromCp437(line);
+  for (const std::string& line : utf8) text += (text.empty() ? "" : "\n") + line;
   return text;
 }
 
@@ -150,13 +149,12 @@ std::string Lines(const std::vector<std::string>& cp437) {
 std::string rankedDesignsText(const SearchResult& r, int ranks, int designMode, char scoreKind,
                               double seconds, double required) {
   std::string text;
-  for (const std::string& line : searchSummary(r, seconds, required))
-    text += platform::Utf8FromCp437(line) + "\n";
+  for (const std::string& line : searchSummary(r, seconds, required)) text += line + "\n";
   const int shown = Shown(r, ranks);
   if (shown == 0) return text;
-  text += "\n" + platform::Utf8FromCp437(rankedHeader()) + "\n";
+  text += "\n" + rankedHeader() + "\n";
   for (int i = 1; i <= shown; ++i)
-    text += platform::Utf8FromCp437(rankedLine(i, r.best[i - 1], designMode, scoreKind)) + "\n";
+    text += rankedLine(i, r.best[i - 1], designMode, scoreKind) + "\n";
   return text;
 }
 
@@ -187,15 +185,12 @@ std::string rankedDesignsJson(const SearchResult& r, int ranks, const SearchInpu
 
 std::string frontText(const FrontResult& front, const SearchInput& input) {
   std::string text;
-  for (const std::string& line : frontSummary(front, input))
-    text += platform::Utf8FromCp437(line) + "\n";
-  text += "\n" + platform::Utf8FromCp437(frontHeader()) + "\n";
+  for (const std::string& line : frontSummary(front, input)) text += line + "\n";
+  text += "\n" + frontHeader() + "\n";
   const FrontDesign* carrying = smallestCarrying(front, input.start.Ptrans);
   for (std::size_t i = 0; i < front.points.size(); ++i) {
     const FrontDesign& d = front.points[i];
-    text += platform::Utf8FromCp437(
-                frontLine(static_cast<int>(i + 1), d, input.start.designMode, &d == carrying)) +
-            "\n";
+    text += frontLine(static_cast<int>(i + 1), d, input.start.designMode, &d == carrying) + "\n";
   }
   return text;
 }
@@ -222,8 +217,7 @@ std::string frontJson(const FrontResult& front, const SearchInput& in) {
 
 std::string emptyFrontText(const FrontResult& front, const SearchInput& input) {
   std::string text;
-  for (const std::string& line : frontSummary(front, input))
-    text += platform::Utf8FromCp437(line) + "\n";
+  for (const std::string& line : frontSummary(front, input)) text += line + "\n";
   return text + MostExcluding(front) + "\n";
 }
 

@@ -44,9 +44,10 @@ std::vector<std::string> SaveFiles(const FrontResult& front, const SearchInput& 
   return {};
 }
 
+// A line of the list (UTF-8) in its colour.
 void WriteListLine(const std::string& line, std::uint8_t colour) {
   platform::TextColor(colour);
-  toolkit::WriteRow(line);
+  toolkit::WriteRow(platform::Cp437FromUtf8(line));
   platform::TextColor(toolkit::kWhite);
 }
 
@@ -59,7 +60,8 @@ int ChooseRank(const FrontResult& front, const SearchInput& input,
     platform::SetWindow(1, 1, 80, 25);
     platform::TextColor(toolkit::kWhite);
     platform::ClearWindow();
-    for (const std::string& line : frontSummary(front, input)) platform::WriteLine(line);
+    for (const std::string& line : frontSummary(front, input))
+      platform::WriteLine(platform::Cp437FromUtf8(line));
     for (const std::string& failure : failures)
       platform::WriteLine(platform::Cp437FromUtf8("Non enregistré : " + failure));
     WriteListLine(frontHeader(), toolkit::kGreen);

@@ -82,10 +82,10 @@ SearchResult RunSearch(const SearchInput& input, double& seconds) {
 
 void ShowRanks(const SearchResult& r, int first, int last, int designMode, char scoreKind) {
   platform::TextColor(toolkit::kGreen);
-  platform::WriteLine(rankedHeader());
+  platform::WriteLine(platform::Cp437FromUtf8(rankedHeader()));
   platform::TextColor(toolkit::kWhite);
   for (int i = first; i <= last; ++i) {
-    toolkit::WriteRow(rankedLine(i, r.best[i - 1], designMode, scoreKind));
+    toolkit::WriteRow(platform::Cp437FromUtf8(rankedLine(i, r.best[i - 1], designMode, scoreKind)));
   }
 }
 
@@ -94,7 +94,8 @@ int ChooseRank(const SearchResult& r, double seconds, double required, int desig
                char scoreKind) {
   const int n = static_cast<int>(r.best.size());
   platform::ClearWindow();
-  for (const std::string& line : searchSummary(r, seconds, required)) platform::WriteLine(line);
+  for (const std::string& line : searchSummary(r, seconds, required))
+    platform::WriteLine(platform::Cp437FromUtf8(line));
   platform::WriteLine("b et dw1 en mm, PadmH et PadmF en kW ; liste dans optimum.txt");
   platform::WriteLine();
   for (int first = 1; first <= n; first += kPerScreen) {

@@ -157,7 +157,8 @@ TEST(FrontFiles, ListLinesFitUnderTheirColumns) {
   for (int mode : {2, 3}) {
     for (std::size_t i = 0; i < f.front.points.size(); ++i) {
       SCOPED_TRACE(mode * 10 + i);
-      const std::string line = frontLine(120 + i, f.front.points[i], mode, i == 1);
+      const std::string line =
+          platform::Cp437FromUtf8(frontLine(120 + i, f.front.points[i], mode, i == 1));
       EXPECT_EQ(line.size(), header.size()) << line;
       EXPECT_EQ(line.substr(0, 4), std::string(i == 1 ? "\x10" : " ") + std::to_string(120 + i));
       // The last column, PadmF, ends under its name.

@@ -60,8 +60,8 @@ TEST(SearchListing, NothingAdmissibleNamesThePowerTheGeometryAllowsAndTheLimit) 
   std::string text;
   for (const std::string& line : searchSummary(r, 2.5, 150000)) {
     // Each line within the search window's 75 columns, so that none wraps.
-    EXPECT_LT(line.size(), 75u) << line;
-    text += platform::Utf8FromCp437(line) + "\n";
+    EXPECT_LT(platform::Cp437FromUtf8(line).size(), 75u) << line;
+    text += line + "\n";
   }
   EXPECT_NE(text.find("Puissance la plus élevée dans les limites géométriques :\n"
                       "  Ptrans = min(PadmH, PadmF)/Csecu = 123456.789 kW\n"),
