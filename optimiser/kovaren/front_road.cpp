@@ -33,27 +33,21 @@ constexpr std::uint8_t kMarkedColour = 14;
 // Lines of the list on one screen, under the summary and the column names.
 constexpr int kPerScreen = 15;
 
-// Each file on its own: one that cannot be written is named, the others and the front on
-// screen are kept.
+// The four files together; when one cannot be written, it is named and the front on screen
+// is kept.
 std::vector<std::string> SaveFiles(const FrontResult& front, const SearchInput& input) {
-  std::vector<std::string> failures;
-  const auto save = [&](auto write) {
-    try {
-      write();
-    } catch (const platform::FileError& e) {
-      failures.push_back(e.what());
-    }
-  };
-  save([&] { writeFrontCsv(std::filesystem::path(kFrontCsv), front, input); });
-  save([&] { writeFrontText(std::filesystem::path(kFrontText), front, input); });
-  save([&] { writeFrontPng(kFrontImage, front, input); });
-  save([&] { writeFrontSvg(std::filesystem::path(kFrontDrawing), front, input); });
-  return failures;
+  try {
+    writeFrontFiles(front, input);
+  } catch (const platform::FileError& e) {
+    return {e.what()};
+  }
+  return {};
 }
 
+// A line of the list (UTF-8) in its colour.
 void WriteListLine(const std::string& line, std::uint8_t colour) {
   platform::TextColor(colour);
-  toolkit::WriteRow(line);
+  toolkit::WriteRow(platform::Cp437FromUtf8(line));
   platform::TextColor(toolkit::kWhite);
 }
 
@@ -66,7 +60,8 @@ int ChooseRank(const FrontResult& front, const SearchInput& input,
     platform::SetWindow(1, 1, 80, 25);
     platform::TextColor(toolkit::kWhite);
     platform::ClearWindow();
-    for (const std::string& line : frontSummary(front, input)) platform::WriteLine(line);
+    for (const std::string& line : frontSummary(front, input))
+      platform::WriteLine(platform::Cp437FromUtf8(line));
     for (const std::string& failure : failures)
       platform::WriteLine(platform::Cp437FromUtf8("Non enregistré : " + failure));
     WriteListLine(frontHeader(), toolkit::kGreen);
@@ -97,8 +92,8 @@ void frontSearchRoad(int designMode, const std::string& title,
 
   const int threads = allCores();
   FrontSearch search(input, threads);
-  double seconds = 0;
-  FrontResult front = followSearch(search, threads, seconds);
+  const double seconds = followOnScreen(search, threads);
+  FrontResult front = search.result();
   front.seconds = seconds;
   const std::vector<std::string> failures = SaveFiles(front, input);
 

@@ -76,15 +76,16 @@ std::optional<int> AskDesignMode() {
 SearchResult RunSearch(const SearchInput& input, double& seconds) {
   const int threads = allCores();
   DesignSearch search(input, threads);
-  return followSearch(search, threads, seconds);
+  seconds = followOnScreen(search, threads);
+  return search.result();
 }
 
 void ShowRanks(const SearchResult& r, int first, int last, int designMode, char scoreKind) {
   platform::TextColor(toolkit::kGreen);
-  platform::WriteLine(rankedHeader());
+  platform::WriteLine(platform::Cp437FromUtf8(rankedHeader()));
   platform::TextColor(toolkit::kWhite);
   for (int i = first; i <= last; ++i) {
-    toolkit::WriteRow(rankedLine(i, r.best[i - 1], designMode, scoreKind));
+    toolkit::WriteRow(platform::Cp437FromUtf8(rankedLine(i, r.best[i - 1], designMode, scoreKind)));
   }
 }
 
@@ -93,7 +94,8 @@ int ChooseRank(const SearchResult& r, double seconds, double required, int desig
                char scoreKind) {
   const int n = static_cast<int>(r.best.size());
   platform::ClearWindow();
-  for (const std::string& line : searchSummary(r, seconds, required)) platform::WriteLine(line);
+  for (const std::string& line : searchSummary(r, seconds, required))
+    platform::WriteLine(platform::Cp437FromUtf8(line));
   platform::WriteLine("b et dw1 en mm, PadmH et PadmF en kW ; liste dans optimum.txt");
   platform::WriteLine();
   for (int first = 1; first <= n; first += kPerScreen) {
@@ -159,9 +161,7 @@ void exhaustiveSearch(const std::function<void()>& showResults) {
   const std::string title = std::string(kTitle) + " : " + kDesignModeTexts[designMode - 1];
   toolkit::OpenRoadWindow(title);
   toolkit::EnterDialogueWindow();
-  gear::LoadMaterialTable();
-  LoadOptimiserTables();
-  gear::LoadMachineTable();
+  LoadDesignTables();
   gear::GearData& g = gear::Gear();
   g.designMode = static_cast<std::uint8_t>(designMode);
   g.RunMode = '2';

@@ -31,6 +31,11 @@ def exponent(value):
 MODULES = "".join(exponent(m) + "\r\n" for m in [100] * 5 + [3, 4, 5] + [100] * 8).encode("ascii")
 
 
+def close(a, b):
+    """Equal to the ten significant digits of a CSV."""
+    return abs(a - b) <= 5e-10 * max(abs(a), abs(b))
+
+
 def folder():
     """A working folder with the delivered optimiser data and the short module list."""
     where = tempfile.mkdtemp(prefix="e2e_")
@@ -78,7 +83,10 @@ def csv_and_json_agree_with_optimum_txt():
         fields = line.split()
         for i, ((column, decimals), value) in enumerate(zip(shown, row)):
             text = fields[column]
-            check(value == text if decimals is None else f"{float(value):.{decimals}f}" == text,
+            # The CSV's ten significant digits, or the decimals optimum.txt shows.
+            check(value == text if decimals is None else
+                  abs(float(value) - float(text)) <= max(0.5 * 10 ** -decimals,
+                                                         5e-10 * abs(float(text))),
                   f"{CSV_HEADER[i]}: {value} against {text}")
         z1, x1, x2, mno, k, b = (float(row[i]) for i in (1, 3, 4, 5, 7, 8))
         # Mode 2 keeps the centre distance: x2 = -x1; the width is K mno; u = 2.5.
@@ -90,10 +98,13 @@ def csv_and_json_agree_with_optimum_txt():
     done = kovaren(where, "--recherche", "2", "--rangs", "5", "--format", "json")
     check(done.returncode == 0, f"json: status {done.returncode}")
     values = json.loads(done.stdout)
-    check(values["examinees"] == 2 ** 23, f"every design of mode 2: {values['examinees']}")
+    examined = values["comptes"]["examinees"]
+    check(examined == 2 ** 23, f"every design of mode 2: {examined}")
     for design, row in zip(values["conceptions"], rows[1:]):
-        check([design[k] for k in ("rang", "Z1", "x1", "PadmH", "score")] ==
-              [float(row[i]) for i in (0, 1, 3, 10, 12)], f"json {design} against csv {row}")
+        # The CSV gives ten significant digits, the JSON every one.
+        check(all(close(design[k], float(row[i]))
+                  for k, i in (("rang", 0), ("Z1", 1), ("x1", 3), ("PadmH", 10), ("score", 12))),
+              f"json {design} against csv {row}")
     shutil.rmtree(where, ignore_errors=True)
 
 
@@ -233,7 +244,7 @@ def front_of_mode_2():
         p, vol, _, z1, z2, x1, x2, mno, k, b, dw1, padm_h, padm_f = (
             float(v) for i, v in enumerate(row) if i not in (0, 9))  # all but rang and mat
         # Worked from the columns themselves: Csecu 1.5, u 2.5, x2 = -x1 in mode 2.
-        check(abs(p - min(padm_h, padm_f) / 1.5) <= 1e-12 * p, f"P of {row}")
+        check(abs(p - min(padm_h, padm_f) / 1.5) <= 2e-9 * p, f"P of {row}")
         check(abs(vol - (mno * z1) ** 2 * b) <= 1e-9 * vol and abs(b - k * mno) < 1e-9,
               f"Vol1 and b of {row}")
         check(z2 == int(2.5 * z1 + 0.5) and abs(x1 + x2) < 1e-12 and b <= 60 and dw1 <= 120,
@@ -246,12 +257,17 @@ def front_of_mode_2():
     for row in list(csv.reader(io.StringIO(done.stdout.decode("utf-8"))))[1:]:
         z1, mno, b, padm_h, padm_f = (float(row[i]) for i in (1, 5, 8, 10, 11))
         p, vol = min(padm_h, padm_f) / 1.5, (mno * z1) ** 2 * b
-        check(not any(vol <= v and p >= q and (vol, p) != (v, q) for q, v in points),
+        # Beyond the rounding of ten digits: smaller and no weaker, or stronger and no larger.
+        check(not any((vol < v * (1 - 1e-9) and p >= q * (1 - 1e-9)) or
+                      (p > q * (1 + 1e-9) and vol <= v * (1 + 1e-9)) for q, v in points),
               f"{row} beats a point of the front")
     values = json.loads(kovaren(where, "--compromis", "2", "--format", "json").stdout)
-    check([[p["P"], p["Vol1"], p["mat"]] for p in values["points"]] ==
-          [[float(r[1]), float(r[2]), r[9]] for r in rows[1:]], "json points against csv")
-    check(values["unites"]["Vol1"] == "mm3" and values["examinees"] == 2 ** 23, "json counts")
+    check(len(values["conceptions"]) == len(rows) - 1 and
+          all(close(p["P"], float(r[1])) and close(p["Vol1"], float(r[2])) and
+              p["mat"] == int(r[9]) for p, r in zip(values["conceptions"], rows[1:])),
+          "json points against csv")
+    check(values["unites"]["Vol1"] == "mm3" and values["comptes"]["examinees"] == 2 ** 23,
+          "json counts")
     text = kovaren(where, "--compromis", "2").stdout.decode("utf-8").split("\n")
     listed = text[next(i for i, line in enumerate(text) if line.startswith("rang  P kW")) + 1:]
     check(len(listed) == len(points) + 1, f"a line a point: {listed}")

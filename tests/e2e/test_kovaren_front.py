@@ -101,7 +101,7 @@ def test_front_chart_list_and_reanalysis():
         z1, mno, k, b = float(r[4]), float(r[8]), float(r[10]), float(r[11])
         padm_h, padm_f = float(r[13]), float(r[14])
         check(abs(float(r[2]) - (mno * z1) ** 2 * b) <= 1e-9 * float(r[2]), f"Vol1 of {r}")
-        check(abs(float(r[1]) - min(padm_h, padm_f) / 1.5) <= 1e-9 * float(r[1]), f"P of {r}")
+        check(abs(float(r[1]) - min(padm_h, padm_f) / 1.5) <= 2e-9 * float(r[1]), f"P of {r}")
         check(b == k * mno and b <= 60 and float(r[12]) <= 120 and mno in (3, 4, 5), f"{r}")
     i = int(rank) - 1
     check(capacity[i] >= 10 and (i == 0 or capacity[i - 1] < 10), "the first at or above 10 kW")
