@@ -18,6 +18,7 @@
 #include "optimiser/kovaren/search_progress.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
+#include "platform/file_error.h"
 #include "platform/number_format.h"
 #include "toolkit/bar_menu.h"
 #include "toolkit/frames.h"
@@ -172,11 +173,19 @@ void exhaustiveSearch(const std::function<void()>& showResults) {
 
   double seconds = 0;
   const SearchResult result = RunSearch(input, seconds);
-  writeOptimumFile(result, input, seconds);
+  // A search's results are never lost to a file: when optimum.txt cannot be written they are
+  // listed all the same, and the file is named, as any failed write is, once the list is left.
+  std::optional<platform::FileError> unsaved;
+  try {
+    writeOptimumFile(result, input, seconds);
+  } catch (const platform::FileError& error) {
+    unsaved = error;
+  }
   const double required = g.Csecu * g.Ptrans;
   reanalyseChosen(
       [&] { return ChooseRank(result, seconds, required, designMode, objective.scoreKind); },
       [&](int rank) { return result.best[rank - 1].genes; }, designMode, title, showResults);
+  if (unsaved) throw *unsaved;
 }
 
 }  // namespace optimiser

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/file_error.h"
 #include "platform/number_format.h"
 #include "support/screen_log.h"
 #include "tests/gear/entry_dialogue.h"
@@ -81,6 +82,28 @@ TEST_F(SearchRoad, EscapeStopsTheSearchAndKeepsTheKeysAfterIt) {
   EXPECT_EQ(Reanalyses(), 0);
   EXPECT_EQ(MostRowsWith("Recherche arrêtée par Echap : les meilleures trouvées jusque-là"), 1);
   EXPECT_NE(ReadBytes("optimum.txt").find("Statut : arrêtée par Echap à "), std::string::npos);
+}
+
+// optimum.txt read-only: the designs are listed all the same, a rank re-analysed, and the file
+// is named once the list is left; the old file stays.
+TEST_F(SearchRoad, ResultsAreListedWhenOptimumTxtCannotBeWritten) {
+  std::string modules;
+  for (double m : {100, 100, 100, 100, 100, 3, 4, 5, 100, 100, 100, 100, 100, 100, 100, 100})
+    modules += platform::FormatExponent(m) + "\r\n";
+  WriteBytes("module.don", modules);
+  WriteBytes("optimum.txt", "old\r\n");
+  std::filesystem::permissions("optimum.txt", std::filesystem::perms::owner_read);
+  Keys(kModeTwo + kDialogue + "\r" + "1\r" + "\r" + "0\r");
+  int count = 0;
+  try {
+    exhaustiveSearch([&] { ++count; });
+    ADD_FAILURE() << "the file that could not be written is not named";
+  } catch (const platform::FileError& error) {
+    EXPECT_EQ(error.file(), "optimum.txt");
+  }
+  EXPECT_EQ(count, 1);
+  EXPECT_GE(MostRowsWith("rang à réanalyser"), 1);
+  EXPECT_EQ(ReadBytes("optimum.txt"), "old\r\n");
 }
 
 }  // namespace
