@@ -97,6 +97,28 @@ def csv_and_json_agree_with_optimum_txt():
     shutil.rmtree(where, ignore_errors=True)
 
 
+def one_design_per_toothing():
+    # By default each toothing (Z1, Z2, mno, K, material) is listed once; --toutes lists the
+    # shifts of one toothing as designs of their own, as the delivered data has them at the top.
+    where = folder()
+    toothings = {}
+    for arguments, line in ([[], "Liste : une seule conception par denture"],
+                            [["--toutes"], "Liste : toutes les conceptions"]):
+        done = kovaren(where, "--recherche", "2", "--format", "csv", *arguments)
+        check(done.returncode == 0, f"{arguments}: status {done.returncode}: {done.stderr!r}")
+        rows = list(csv.DictReader(io.StringIO(done.stdout.decode("utf-8"))))
+        check(len(rows) == 20, f"{arguments}: 20 designs: {rows}")
+        toothings[bool(arguments)] = [tuple(r[k] for k in ("Z1", "Z2", "mno (mm)", "mat", "K"))
+                                      for r in rows]
+        check(any(text.startswith(line) for text in
+                  read(where, "optimum.txt").decode("utf-8").split("\r\n")),
+              f"{arguments}: optimum.txt says {line!r}")
+    check(len(set(toothings[False])) == 20, f"one design per toothing: {toothings[False]}")
+    check(len(set(toothings[True])) < 20, f"--toutes repeats a toothing: {toothings[True]}")
+    check(toothings[False][0] == toothings[True][0], "the same best design")
+    shutil.rmtree(where, ignore_errors=True)
+
+
 def no_admissible_design():
     cases = [
         # Csecu 1.5 times 100 000 kW: the designs that fit the envelope carry far less.
@@ -141,6 +163,7 @@ def usage_and_data_errors():
         (["--ag", "1", "--recherche", "1"], "--recherche"),
         (["--compromis", "2", "--rangs", "3"], "--rangs"),
         (["--compromis", "2", "--objectif", "p"], "--objectif"),
+        (["--compromis", "2", "--toutes"], "--toutes"),
         (["--rangs", "3"], "--rangs"),
     ]
     for arguments, named in cases:
@@ -312,6 +335,7 @@ def seeded_run_equals_the_screens():
 
 def test():
     csv_and_json_agree_with_optimum_txt()
+    one_design_per_toothing()
     no_admissible_design()
     usage_and_data_errors()
     stopped_runs_leave_their_files_whole()

@@ -30,6 +30,8 @@ const std::string kDialogue =
     "\r\r\r"
     "o\r" +
     std::string(14, '\r') + "2\r1\r\r1\r2\r" + "o\r";
+// One design per toothing, the answer Enter gives.
+const std::string kOnePerToothing = "\r";
 
 class SearchRoad : public gear::testing::EntryDialogue {
  protected:
@@ -57,7 +59,7 @@ TEST_F(SearchRoad, RankOutsideTheListIsRefusedWithItsRange) {
   WriteBytes("module.don", modules);
   // Enter for the second screen of ranks; 21, 0.5 and -1 refused; 20 re-analysed; the list
   // again, and 0 ends.
-  Keys(kModeTwo + kDialogue + "\r" + "21\r0.5\r-1\r20\r" + "\r" + "0\r");
+  Keys(kModeTwo + kDialogue + kOnePerToothing + "\r" + "21\r0.5\r-1\r20\r" + "\r" + "0\r");
   EXPECT_EQ(Reanalyses(), 1);
   EXPECT_EQ(MostRowsWith("Le rang doit être un entier de 1 à 20, ou 0 pour terminer"), 3);
 }
@@ -67,17 +69,47 @@ TEST_F(SearchRoad, EmptyListTakesOnlyZero) {
   std::string modules;
   for (int i = 0; i < 16; ++i) modules += platform::FormatExponent(100) + "\r\n";
   WriteBytes("module.don", modules);
-  Keys(kModeTwo + kDialogue + "1\r" + "0\r");
+  Keys(kModeTwo + kDialogue + kOnePerToothing + "1\r" + "0\r");
   EXPECT_EQ(Reanalyses(), 0);
   EXPECT_EQ(MostRowsWith("Aucune conception à réanalyser : 0 pour revenir"), 1);
 }
+
+// The list's question: Enter and o keep one design per toothing, n every design; another
+// answer is refused and asked again. optimum.txt says which list it holds.
+struct ListAnswer {
+  const char* keys;
+  int refusals;
+  const char* list;
+};
+
+class ListQuestion : public SearchRoad, public ::testing::WithParamInterface<ListAnswer> {};
+
+TEST_P(ListQuestion, OneDesignPerToothingUnlessAnsweredNo) {
+  const ListAnswer& c = GetParam();
+  std::string modules;
+  for (int i = 0; i < 16; ++i) modules += platform::FormatExponent(100) + "\r\n";
+  WriteBytes("module.don", modules);
+  Keys(kModeTwo + kDialogue + c.keys + "0\r");
+  EXPECT_EQ(Reanalyses(), 0);
+  EXPECT_EQ(MostRowsWith("Une seule conception par denture (Z1, Z2, mno, b, matériaux) ? (o/n)"),
+            1 + c.refusals);
+  EXPECT_EQ(MostRowsWith("o pour une conception par denture, n pour toutes"), c.refusals);
+  EXPECT_NE(ReadBytes("optimum.txt").find(c.list), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ListQuestion,
+    ::testing::Values(
+        ListAnswer{"\r", 0, "Liste : une seule conception par denture (Z1, Z2, mno, b, matériaux)"},
+        ListAnswer{"O\r", 0, "Liste : une seule conception par denture (Z1, Z2, mno, b, matériaux)"},
+        ListAnswer{"x\r2\rn\r", 2, "Liste : toutes les conceptions"}));
 
 // Escape stops the search, which is long with the delivered modules, without leaving the
 // road: the designs found so far are listed, optimum.txt says where it stopped, and the keys
 // typed after Escape answer the questions that follow (Enter for a second screen of designs
 // or an empty answer asked again, then 0).
 TEST_F(SearchRoad, EscapeStopsTheSearchAndKeepsTheKeysAfterIt) {
-  Keys(kModeTwo + kDialogue + kEscape + "\r0\r");
+  Keys(kModeTwo + kDialogue + kOnePerToothing + kEscape + "\r0\r");
   EXPECT_EQ(Reanalyses(), 0);
   EXPECT_EQ(MostRowsWith("Recherche arrêtée par Echap : les meilleures trouvées jusque-là"), 1);
   EXPECT_NE(ReadBytes("optimum.txt").find("Statut : arrêtée par Echap à "), std::string::npos);
