@@ -26,6 +26,7 @@ constexpr KeyCodeEntry kKeyCodes[] = {
     {KEY_C1, {true, scan::kEnd}},          {KEY_SELECT, {true, scan::kEnd}},
     {KEY_F(10), {true, scan::kF10}},       {KEY_BACKSPACE, {false, keycode::kBackspace}},
     {KEY_ENTER, {false, keycode::kEnter}},
+    {KEY_PPAGE, {true, scan::kPageUp}},    {KEY_NPAGE, {true, scan::kPageDown}},
 };
 
 struct SequenceEntry {
@@ -40,6 +41,7 @@ constexpr SequenceEntry kSequences[] = {
     {"\033[H", KEY_HOME},  {"\033[F", KEY_END},  {"\033OA", KEY_UP},    {"\033OB", KEY_DOWN},
     {"\033OC", KEY_RIGHT}, {"\033OD", KEY_LEFT}, {"\033OH", KEY_HOME},  {"\033OF", KEY_END},
     {"\033[1~", KEY_HOME}, {"\033[4~", KEY_END}, {"\033[7~", KEY_HOME}, {"\033[8~", KEY_END},
+    {"\033[5~", KEY_PPAGE}, {"\033[6~", KEY_NPAGE},
 };
 
 constexpr std::uint32_t kCtrlC = 3;
