@@ -148,10 +148,12 @@ def usage_and_data_errors():
         (["--recherche", "2", "--bogus"], "--bogus"),
         (["--recherche", "4"], "--recherche 4"),
         (["--recherche", "2", "--rangs", "21"], "--rangs 21"),
+        (["--recherche", "2", "--rangs", "2.5"], "--rangs 2.5"),
         (["--recherche", "2", "--format", "xml"], "--format xml"),
         (["--recherche", "2", "--objectif", "q"], "--objectif q"),
         (["--recherche", "2", "--objectif", "p", "--poids", "1,2,3"], "--poids"),
         (["--recherche", "2", "--poids", "1,2"], "--poids 1,2"),
+        (["--recherche", "2", "--poids", "1,2,3,4"], "--poids 1,2,3,4"),
         (["--recherche", "2", "--donnee", "Ptrnas=3"], "Ptrnas"),
         (["--recherche", "2", "--donnee", "Z1=20"], "Z1"),  # the search chooses the teeth
         (["--recherche", "2", "--donnee", "Ptrans=0"], "Ptrans=0"),
@@ -190,7 +192,8 @@ def usage_and_data_errors():
 
 def stop_while_running(where, arguments, stop, under_way):
     """Runs kovaren with standard error on a terminal, waits for its progress line to show
-    under_way, sends stop and returns the status, what it printed and the seconds it took."""
+    under_way, sends stop and returns the status, what it printed, the seconds it took and
+    what it wrote on standard error after the stop."""
     leader, follower = pty.openpty()
     process = subprocess.Popen([os.path.abspath(sys.argv[1]), *arguments], cwd=where,
                                stdout=subprocess.PIPE, stderr=follower,
@@ -205,8 +208,18 @@ def stop_while_running(where, arguments, stop, under_way):
     started = time.monotonic()
     process.send_signal(stop)
     out, _ = process.communicate(timeout=30)
+    waited = time.monotonic() - started
+    after = b""
+    try:
+        while select.select([leader], [], [], 1)[0]:
+            chunk = os.read(leader, 1024)
+            if not chunk:
+                break
+            after += chunk
+    except OSError:  # the terminal closed with the process
+        pass
     os.close(leader)
-    return process.returncode, out, time.monotonic() - started
+    return process.returncode, out, waited, after
 
 
 def stopped_runs_leave_their_files_whole():
@@ -222,9 +235,10 @@ def stopped_runs_leave_their_files_whole():
         old = b"an older list\r\n"
         write(where, "optimum.txt", old)
         before = set(os.listdir(where))
-        status, out, waited = stop_while_running(where, arguments, stop, under_way)
+        status, out, waited, err = stop_while_running(where, arguments, stop, under_way)
         name = f"{arguments[0]} {stop.name}"
         check(status == 130, f"{name}: status {status}")
+        check(b"kovaren : interrompu" in err, f"{name}: standard error {err!r}")
         check(waited < 10, f"{name}: {waited:.1f} s to stop")
         check(out == b"", f"{name}: nothing printed: {out!r}")
         check(read(where, "optimum.txt") == old, f"{name}: optimum.txt changed")
