@@ -96,11 +96,12 @@ int ChooseRank(const FrontResult& front, const SearchInput& input,
       WriteListLine(frontLine(i, d, input.start.designMode, &d == marked),
                     &d == marked ? kMarkedColour : toolkit::kWhite);
     }
-    platform::WriteLine(platform::Cp437FromUtf8(
-        "Page " + std::to_string(page + 1) + "/" + std::to_string(pages) +
-        " : Pg préc., Pg suiv., Début, Fin ; Echap ou 0 pour terminer"));
-    platform::WriteLine(platform::Cp437FromUtf8("Liste dans front.csv, tracé dans front.png et "
-                                                "front.svg, résumé dans front.txt"));
+    platform::WriteLine(
+        platform::Cp437FromUtf8("Page " + std::to_string(page + 1) + "/" + std::to_string(pages) +
+                                " : Pg préc., Pg suiv., Début, Fin ; Echap ou 0 pour terminer"));
+    platform::WriteLine(
+        platform::Cp437FromUtf8("Liste dans front.csv, tracé dans front.png et "
+                                "front.svg, résumé dans front.txt"));
     if (!refusal.empty()) toolkit::ShowRefusal(refusal);
     refusal.clear();
     platform::Write(prompt);

@@ -82,9 +82,10 @@ constexpr const char* kHelp =
     "                          kovaren --recherche 1 --fils 2\n"
     "  --silencieux          pas de ligne d'avancement sur la sortie d'erreur\n"
     "                          kovaren --recherche 1 --silencieux\n"
-    "--rangs et --toutes vont avec --recherche seule ; --format et --fils avec --recherche et --compromis ;\n"
-    "--objectif et --poids avec --recherche et --ag ; --population, --generations,\n"
-    "--croisement, --mutation et --graine avec --ag seule.\n"
+    "--rangs et --toutes vont avec --recherche seule ; --format et --fils avec\n"
+    "--recherche et --compromis ; --objectif et --poids avec --recherche et --ag ;\n"
+    "--population, --generations, --croisement, --mutation et --graine avec --ag\n"
+    "seule.\n"
     "Statut : 0 fait, 1 aucune conception admissible, 2 erreur d'usage ou de données,\n"
     "130 interrompu (Ctrl-C ou SIGTERM).\n";
 

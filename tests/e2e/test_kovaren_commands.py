@@ -347,6 +347,27 @@ def seeded_run_equals_the_screens():
         shutil.rmtree(where, ignore_errors=True)
 
 
+def tied_best_names_the_first_generation():
+    # In a small population with little mutation the best design comes back generation after
+    # generation with the very same score: the run's best is the first generation that
+    # reached the highest score. stockage.SGA holds each generation's maximum as 6 bytes
+    # (after a record of zeros), compared here byte for byte.
+    where = folder()
+    generations = 30
+    done = kovaren(where, "--ag", "2", "--population", "6", "--generations", str(generations),
+                   "--mutation", "0.001", "--graine", "0.25")
+    check(done.returncode == 0, f"status {done.returncode}: {done.stderr!r}")
+    records = read(where, "stockage.SGA")
+    maxima = [records[12 * g:12 * g + 6] for g in range(1, generations + 1)]
+    highest = max(maxima, key=lambda b: (b[0], int.from_bytes(b[1:6], "little") & (2 ** 39 - 1)))
+    reaching = [g + 1 for g, b in enumerate(maxima) if b == highest]
+    check(len(reaching) >= 2, f"a plateau of the best score: generations {reaching}")
+    printed = done.stdout.decode("utf-8").split("\n")
+    check(printed[generations].startswith(f"meilleur de la course : génération {reaching[0]},"),
+          f"the first generation of {reaching}: {printed[generations]!r}")
+    shutil.rmtree(where, ignore_errors=True)
+
+
 def test():
     csv_and_json_agree_with_optimum_txt()
     one_design_per_toothing()
@@ -354,6 +375,7 @@ def test():
     usage_and_data_errors()
     stopped_runs_leave_their_files_whole()
     seeded_run_equals_the_screens()
+    tied_best_names_the_first_generation()
     front_of_mode_2()
 
 

@@ -24,9 +24,9 @@ TEST_F(ScriptedKeys, DecodesTheFixedKeyContract) {
   const platform::Key expected[] = {
       CharKey('a'),      CharKey(13),       CharKey(13),       CharKey(13),       ExtendedKey(0x48),
       ExtendedKey(0x50), ExtendedKey(0x4D), ExtendedKey(0x4B), ExtendedKey(0x47), ExtendedKey(0x4F),
-      ExtendedKey(0x44), ExtendedKey(0x49), ExtendedKey(0x51), CharKey(27),       CharKey('q'),      CharKey(8),        CharKey(8),
-      CharKey(0x82),     CharKey(0x8A),     CharKey(0x85),     CharKey(0x87),     CharKey(0xF8),
-      CharKey(27),
+      ExtendedKey(0x44), ExtendedKey(0x49), ExtendedKey(0x51), CharKey(27),       CharKey('q'),
+      CharKey(8),        CharKey(8),        CharKey(0x82),     CharKey(0x8A),     CharKey(0x85),
+      CharKey(0x87),     CharKey(0xF8),     CharKey(27),
   };
   for (const platform::Key& key : expected) {
     platform::Key got = platform::ReadKey();

@@ -46,9 +46,15 @@ inline std::vector<ToothingBest> BestOfEachToothing(const optimiser::SearchInput
     if (FirstFailedLimit(g, in.objective)) return;
     ++admissible;
     const double diameter = g.mno * g.Z1;
-    const ToothingBest d{bits,  score, diameter * diameter * g.b, std::min(g.PadmH, g.PadmF),
-                         g.Z1,  g.Z2,  g.mno,
-                         g.K,   genes.material};
+    const ToothingBest d{bits,
+                         score,
+                         diameter * diameter * g.b,
+                         std::min(g.PadmH, g.PadmF),
+                         g.Z1,
+                         g.Z2,
+                         g.mno,
+                         g.K,
+                         genes.material};
     const Key key{g.Z1, g.Z2, g.mno, g.K, genes.material, g.indicechlim1, g.indicechlim2};
     const auto found = best.find(key);
     if (found == best.end())

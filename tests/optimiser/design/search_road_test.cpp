@@ -104,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, ListQuestion,
     ::testing::Values(
         ListAnswer{"\r", 0, "Liste : une seule conception par denture (Z1, Z2, mno, b, matériaux)"},
-        ListAnswer{"O\r", 0, "Liste : une seule conception par denture (Z1, Z2, mno, b, matériaux)"},
+        ListAnswer{"O\r", 0,
+                   "Liste : une seule conception par denture (Z1, Z2, mno, b, matériaux)"},
         ListAnswer{"x\r2\rn\r", 2, "Liste : toutes les conceptions"}));
 
 // Escape stops the search, which is long with the delivered modules, without leaving the
@@ -175,8 +176,8 @@ TEST_F(SearchRoad, FrontListKeys) {
     if (apart || shown.back() != first) shown.push_back(first);
     apart = false;
   }
-  const std::vector<int> expected = {markedPage * 15 + 1, last * 15 + 1, (last - 1) * 15 + 1, 1,
-                                     16, 16, 31};
+  const std::vector<int> expected = {
+      markedPage * 15 + 1, last * 15 + 1, (last - 1) * 15 + 1, 1, 16, 16, 31};
   EXPECT_EQ(shown, expected);
   EXPECT_EQ(reanalysed.size(), 1u);
   const std::vector<LoggedScreen> screens = LoggedScreens(Log());
