@@ -15,7 +15,6 @@ struct Key {
 namespace scan {
 inline constexpr std::uint8_t kUp = 0x48, kDown = 0x50, kLeft = 0x4B, kRight = 0x4D;
 inline constexpr std::uint8_t kHome = 0x47, kEnd = 0x4F, kF10 = 0x44;
-inline constexpr std::uint8_t kPageUp = 0x49, kPageDown = 0x51;
 }  // namespace scan
 
 namespace keycode {

@@ -9,6 +9,7 @@
 
 #include "platform/braille_render.h"
 #include "platform/cp437.h"
+#include "platform/page_keys.h"
 
 namespace platform {
 namespace {

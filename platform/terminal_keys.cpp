@@ -5,6 +5,7 @@
 #include <curses.h>
 
 #include "platform/cp437.h"
+#include "platform/page_keys.h"
 
 namespace platform {
 namespace {

@@ -18,6 +18,7 @@
 #include "platform/file_error.h"
 #include "platform/graphics_screen.h"
 #include "platform/number_reader.h"
+#include "platform/page_keys.h"
 #include "toolkit/numeric_entry.h"
 #include "toolkit/palette.h"
 #include "toolkit/prompts.h"

@@ -4,6 +4,8 @@
 #include <curses.h>
 #include <gtest/gtest.h>
 
+#include "platform/page_keys.h"
+
 namespace platform {
 namespace {
 
