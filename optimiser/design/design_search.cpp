@@ -106,7 +106,19 @@ bool SurelyFailsPitting(const PittingBound& bound, int material, const gear::Gea
   return high < g.Csecu * g.Ptrans && high / g.Csecu <= bestPower;
 }
 
-void Keep(std::vector<RankedDesign>& best, const RankedDesign& d) {
+// Puts d in its place among the best, at most kRankedCount of them. With one design per
+// toothing, d takes the place of its toothing's design when it ranks before it and is left
+// out otherwise. Once the list is full its last design only rises, so a toothing pushed out
+// of it never has a design that would have to come back.
+void Keep(std::vector<RankedDesign>& best, const RankedDesign& d, bool onePerToothing) {
+  if (onePerToothing) {
+    const auto same = std::find_if(best.begin(), best.end(),
+                                   [&d](const RankedDesign& k) { return sameToothing(k, d); });
+    if (same != best.end()) {
+      if (!ranksBefore(d, *same)) return;
+      best.erase(same);
+    }
+  }
   best.insert(std::upper_bound(best.begin(), best.end(), d, ranksBefore), d);
   if (best.size() > kRankedCount) best.pop_back();
 }
@@ -123,6 +135,12 @@ bool ranksBefore(const RankedDesign& a, const RankedDesign& b) {
   const double powerA = std::min(a.PadmH, a.PadmF), powerB = std::min(b.PadmH, b.PadmF);
   if (powerA != powerB) return powerA > powerB;
   return a.chromosome < b.chromosome;
+}
+
+bool sameToothing(const RankedDesign& a, const RankedDesign& b) {
+  return a.Z1 == b.Z1 && a.Z2 == b.Z2 && a.mno == b.mno && a.K == b.K &&
+         a.genes.material == b.genes.material && a.indicechlim1 == b.indicechlim1 &&
+         a.indicechlim2 == b.indicechlim2;
 }
 
 SearchSpace fullSearchSpace(int designMode) {
@@ -222,7 +240,7 @@ void DesignSearch::work(Worker& w, WalkState& s) {
       const RankedDesign d = Ranked(g, genes, writtenScore(*raw, input.objective),
                                     chromosomeValue(genes, input.start.designMode));
       if (full && !ranksBefore(d, w.best.back())) return;
-      Keep(w.best, d);
+      Keep(w.best, d, input.onePerToothing);
     }
   };
 
@@ -242,7 +260,7 @@ SearchResult DesignSearch::result() {
     r.admissible += w->admissible;
     for (int i = 0; i < kLimitCount; ++i) r.excluded[i] += w->excluded[i];
     r.bestPower = std::max(r.bestPower, w->bestPower);
-    for (const RankedDesign& d : w->best) Keep(r.best, d);
+    for (const RankedDesign& d : w->best) Keep(r.best, d, input_.onePerToothing);
   }
   r.stopped = r.examined < total();
   return r;

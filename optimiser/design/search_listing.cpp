@@ -208,6 +208,11 @@ std::string optimumText(const SearchResult& r, const SearchInput& in, double sec
       "Ordre : la note la meilleure d'abord ; à note égale le plus petit Vol1 = "
       "(mno·Z1)²·b, puis la plus grande min(PadmH, PadmF), puis le plus petit "
       "chromosome");
+  head.push_back(in.onePerToothing
+                     ? "Liste : une seule conception par denture (Z1, Z2, mno, b, matériaux), "
+                       "la meilleure de chacune"
+                     : "Liste : toutes les conceptions, une même denture pouvant revenir avec "
+                       "d'autres déports");
 
   const bool multi = IsMultiObjective(in.objective.scoreKind);
   std::vector<Column> columns = {{"rg", "", {}},      {"Z1", "", {}},      {"Z2", "", {}},

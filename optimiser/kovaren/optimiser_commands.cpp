@@ -58,6 +58,9 @@ constexpr const char* kHelp =
     "                          kovaren --recherche 2 --objectif p\n"
     "  --poids a,b,c         les trois coefficients de pondération (sinon ceux de choix.obj)\n"
     "                          kovaren --recherche 1 --poids 1,2,0.5\n"
+    "  --toutes              toutes les conceptions dans la liste de --recherche (sinon la\n"
+    "                        meilleure de chaque denture : Z1, Z2, mno, b, matériaux)\n"
+    "                          kovaren --recherche 1 --toutes\n"
     "  --rangs N             nombre de conceptions classées écrites (1 à 20, 20 par défaut)\n"
     "                          kovaren --recherche 1 --rangs 3\n"
     "  --format texte|csv|json  forme de la liste de --recherche ou --compromis (texte par\n"
@@ -82,9 +85,9 @@ constexpr const char* kHelp =
     "                          kovaren --recherche 1 --fils 2\n"
     "  --silencieux          pas de ligne d'avancement sur la sortie d'erreur\n"
     "                          kovaren --recherche 1 --silencieux\n"
-    "--rangs va avec --recherche seule ; --format et --fils avec --recherche et --compromis ;\n"
-    "--objectif et --poids avec --recherche et --ag ; --population, --generations,\n"
-    "--croisement, --mutation et --graine avec --ag seule.\n"
+    "--rangs et --toutes vont avec --recherche seule ; --format et --fils avec --recherche\n"
+    "et --compromis ; --objectif et --poids avec --recherche et --ag ; --population,\n"
+    "--generations, --croisement, --mutation et --graine avec --ag seule.\n"
     "Une seule commande à la fois. Le JSON de --recherche et de --compromis a une seule forme\n"
     "(statut complete, arretee ou aucune ; conceptions en nombres, liste vide sans conception\n"
     "admissible) ; les CSV écrivent les entiers en entiers, le reste avec dix chiffres.\n"
@@ -102,6 +105,7 @@ struct Options {
   std::string fils;
   std::vector<std::string> donnees;
   bool silencieux = false;
+  bool toutes = false;
   // The options that go with some commands only, as the parser holds them while the
   // command runs, and the commands they go with.
   std::vector<std::pair<const CLI::Option*, int>> belongs;
@@ -234,7 +238,8 @@ int RunSearch(const Options& o, std::ostream& out, std::ostream& err) {
   CheckFormat(o);
   const int ranks = WholeOf("--rangs", o.rangs, 1, kRankedCount);
   const RunSetUp r = SetUp(o, "--recherche", o.recherche);
-  const SearchInput input = WholeSpace(r);
+  SearchInput input = WholeSpace(r);
+  input.onePerToothing = !o.toutes;
   DesignSearch search(input, Threads(o));
   const double seconds = Follow(search, ShowProgress(o), err);
   const SearchResult result = search.result();
@@ -362,6 +367,7 @@ toolkit::CommandFace OptimiserCommands() {
     add("--objectif", o->objectif, kSearch | kGenetic);
     add("--poids", o->poids, kSearch | kGenetic);
     add("--rangs", o->rangs, kSearch);
+    o->belongs.emplace_back(app.add_flag("--toutes", o->toutes), kSearch);
     add("--format", o->format, kSearch | kFront);
     add("--fils", o->fils, kSearch | kFront);
     for (auto [name, value] : {std::pair{"--population", &o->population},

@@ -73,6 +73,21 @@ std::optional<int> AskDesignMode() {
   return AskWithRetour(ModeChoiceRecord(), choice);
 }
 
+// Whether the list keeps the best design of each toothing (o, and Enter) or every design
+// (n), asked until one of them is typed.
+bool AskOnePerToothing() {
+  platform::ClearWindow();
+  for (;;) {
+    platform::Write("Une seule conception par denture (Z1, Z2, mno, b, matériaux) ? (o/n) "_cp);
+    platform::TextColor(toolkit::kGreen);
+    const char answer = toolkit::ReadAnswerChar();
+    platform::TextColor(toolkit::kWhite);
+    if (answer == '\0' || answer == 'o' || answer == 'O') return true;
+    if (answer == 'n' || answer == 'N') return false;
+    toolkit::ShowRefusal("o pour une conception par denture, n pour toutes"_cp);
+  }
+}
+
 // Runs the search on every core.
 SearchResult RunSearch(const SearchInput& input, double& seconds) {
   const int threads = allCores();
@@ -169,7 +184,8 @@ void exhaustiveSearch(const std::function<void()>& showResults) {
   if (*kind == 2) return frontSearchRoad(designMode, title, showResults);
   ObjectiveSettings objective;
   chooseObjective(g, designMode, objective);
-  const SearchInput input = wholeModeInput(g, objective, designMode);
+  SearchInput input = wholeModeInput(g, objective, designMode);
+  input.onePerToothing = AskOnePerToothing();
 
   double seconds = 0;
   const SearchResult result = RunSearch(input, seconds);

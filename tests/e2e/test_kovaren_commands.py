@@ -108,6 +108,28 @@ def csv_and_json_agree_with_optimum_txt():
     shutil.rmtree(where, ignore_errors=True)
 
 
+def one_design_per_toothing():
+    # By default each toothing (Z1, Z2, mno, K, material) is listed once; --toutes lists the
+    # shifts of one toothing as designs of their own, as the delivered data has them at the top.
+    where = folder()
+    toothings = {}
+    for arguments, line in ([[], "Liste : une seule conception par denture"],
+                            [["--toutes"], "Liste : toutes les conceptions"]):
+        done = kovaren(where, "--recherche", "2", "--format", "csv", *arguments)
+        check(done.returncode == 0, f"{arguments}: status {done.returncode}: {done.stderr!r}")
+        rows = list(csv.DictReader(io.StringIO(done.stdout.decode("utf-8"))))
+        check(len(rows) == 20, f"{arguments}: 20 designs: {rows}")
+        toothings[bool(arguments)] = [tuple(r[k] for k in ("Z1", "Z2", "mno (mm)", "mat", "K"))
+                                      for r in rows]
+        check(any(text.startswith(line) for text in
+                  read(where, "optimum.txt").decode("utf-8").split("\r\n")),
+              f"{arguments}: optimum.txt says {line!r}")
+    check(len(set(toothings[False])) == 20, f"one design per toothing: {toothings[False]}")
+    check(len(set(toothings[True])) < 20, f"--toutes repeats a toothing: {toothings[True]}")
+    check(toothings[False][0] == toothings[True][0], "the same best design")
+    shutil.rmtree(where, ignore_errors=True)
+
+
 def no_admissible_design():
     cases = [
         # Csecu 1.5 times 100 000 kW: the designs that fit the envelope carry far less.
@@ -137,10 +159,12 @@ def usage_and_data_errors():
         (["--recherche", "2", "--bogus"], "--bogus"),
         (["--recherche", "4"], "--recherche 4"),
         (["--recherche", "2", "--rangs", "21"], "--rangs 21"),
+        (["--recherche", "2", "--rangs", "2.5"], "--rangs 2.5"),
         (["--recherche", "2", "--format", "xml"], "--format xml"),
         (["--recherche", "2", "--objectif", "q"], "--objectif q"),
         (["--recherche", "2", "--objectif", "p", "--poids", "1,2,3"], "--poids"),
         (["--recherche", "2", "--poids", "1,2"], "--poids 1,2"),
+        (["--recherche", "2", "--poids", "1,2,3,4"], "--poids 1,2,3,4"),
         (["--recherche", "2", "--donnee", "Ptrnas=3"], "Ptrnas"),
         (["--recherche", "2", "--donnee", "Z1=20"], "Z1"),  # the search chooses the teeth
         (["--recherche", "2", "--donnee", "Ptrans=0"], "Ptrans=0"),
@@ -152,6 +176,7 @@ def usage_and_data_errors():
         (["--ag", "1", "--recherche", "1"], "--recherche"),
         (["--compromis", "2", "--rangs", "3"], "--rangs"),
         (["--compromis", "2", "--objectif", "p"], "--objectif"),
+        (["--compromis", "2", "--toutes"], "--toutes"),
         (["--rangs", "3"], "--rangs"),
     ]
     for arguments, named in cases:
@@ -178,7 +203,8 @@ def usage_and_data_errors():
 
 def stop_while_running(where, arguments, stop, under_way):
     """Runs kovaren with standard error on a terminal, waits for its progress line to show
-    under_way, sends stop and returns the status, what it printed and the seconds it took."""
+    under_way, sends stop and returns the status, what it printed, the seconds it took and
+    what it wrote on standard error after the stop."""
     leader, follower = pty.openpty()
     process = subprocess.Popen([os.path.abspath(sys.argv[1]), *arguments], cwd=where,
                                stdout=subprocess.PIPE, stderr=follower,
@@ -193,8 +219,18 @@ def stop_while_running(where, arguments, stop, under_way):
     started = time.monotonic()
     process.send_signal(stop)
     out, _ = process.communicate(timeout=30)
+    waited = time.monotonic() - started
+    after = b""
+    try:
+        while select.select([leader], [], [], 1)[0]:
+            chunk = os.read(leader, 1024)
+            if not chunk:
+                break
+            after += chunk
+    except OSError:  # the terminal closed with the process
+        pass
     os.close(leader)
-    return process.returncode, out, time.monotonic() - started
+    return process.returncode, out, waited, after
 
 
 def stopped_runs_leave_their_files_whole():
@@ -210,9 +246,10 @@ def stopped_runs_leave_their_files_whole():
         old = b"an older list\r\n"
         write(where, "optimum.txt", old)
         before = set(os.listdir(where))
-        status, out, waited = stop_while_running(where, arguments, stop, under_way)
+        status, out, waited, err = stop_while_running(where, arguments, stop, under_way)
         name = f"{arguments[0]} {stop.name}"
         check(status == 130, f"{name}: status {status}")
+        check(b"kovaren : interrompu" in err, f"{name}: standard error {err!r}")
         check(waited < 10, f"{name}: {waited:.1f} s to stop")
         check(out == b"", f"{name}: nothing printed: {out!r}")
         check(read(where, "optimum.txt") == old, f"{name}: optimum.txt changed")
@@ -326,12 +363,35 @@ def seeded_run_equals_the_screens():
         shutil.rmtree(where, ignore_errors=True)
 
 
+def tied_best_names_the_first_generation():
+    # In a small population with little mutation the best design comes back generation after
+    # generation with the very same score: the run's best is the first generation that
+    # reached the highest score. stockage.SGA holds each generation's maximum as 6 bytes
+    # (after a record of zeros), compared here byte for byte.
+    where = folder()
+    generations = 30
+    done = kovaren(where, "--ag", "2", "--population", "6", "--generations", str(generations),
+                   "--mutation", "0.001", "--graine", "0.25")
+    check(done.returncode == 0, f"status {done.returncode}: {done.stderr!r}")
+    records = read(where, "stockage.SGA")
+    maxima = [records[12 * g:12 * g + 6] for g in range(1, generations + 1)]
+    highest = max(maxima, key=lambda b: (b[0], int.from_bytes(b[1:6], "little") & (2 ** 39 - 1)))
+    reaching = [g + 1 for g, b in enumerate(maxima) if b == highest]
+    check(len(reaching) >= 2, f"a plateau of the best score: generations {reaching}")
+    printed = done.stdout.decode("utf-8").split("\n")
+    check(printed[generations].startswith(f"meilleur de la course : génération {reaching[0]},"),
+          f"the first generation of {reaching}: {printed[generations]!r}")
+    shutil.rmtree(where, ignore_errors=True)
+
+
 def test():
     csv_and_json_agree_with_optimum_txt()
+    one_design_per_toothing()
     no_admissible_design()
     usage_and_data_errors()
     stopped_runs_leave_their_files_whole()
     seeded_run_equals_the_screens()
+    tied_best_names_the_first_generation()
     front_of_mode_2()
 
 

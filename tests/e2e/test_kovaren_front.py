@@ -15,6 +15,7 @@ from e2e import Run, check, check_finite, main
 
 DOWN = "\x1b[B"
 ESCAPE = "\x1b"
+HOME = "\x1b[H"
 TO_MODES = " " + DOWN + "\r" + DOWN + "\r"  # title screen, main menu, optimisation menu
 SEARCH = DOWN * 3 + "\r"  # the mode menu's "Recherche exhaustive"
 MODE2 = DOWN + "\r"
@@ -82,8 +83,10 @@ def test_front_chart_list_and_reanalysis():
     shutil.rmtree(where, ignore_errors=True)
     probe.cleanup()
     pages = (len(rows) - 2) // 15
+    # The list opens at the marked design's page: Home goes to the first, Enter turns the pages.
     # A rank past the end of the list is refused with the range before the marked one is taken.
-    keys += "\r" * pages + "9999\r" + rank + "\r" + REANALYSIS + "\r" * pages + "0\r" + LEAVE
+    keys += (HOME + "\r" * pages + "9999\r" + rank + "\r" + REANALYSIS + "\r" * pages + "0\r"
+             + LEAVE)
     run = Run(keys, data_subdir="kovaren", files={"module.don": MODULES})
     check(run.status == 0, f"exit status {run.status}: {run.stderr}")
     check_finite(run)
@@ -114,8 +117,9 @@ def test_front_chart_list_and_reanalysis():
     for m, r in zip(lines, body):
         check(abs(float(m.group(3)) - float(r[1])) <= 0.0501, f"P on screen and in the file: {r}")
         check(abs(float(m.group(4)) - float(r[2]) / 1000) <= 0.0501, f"Vol1 in cm³: {r}")
-    check(any(HEADER in row for row in run.screens[run.find("rang à réanalyser")]),
-          "the column names")
+    opened = run.screens[run.find("rang à réanalyser")]
+    check(any(HEADER in row for row in opened), "the column names")
+    check(any(row.startswith("►") for row in opened), "the list opens at the marked design")
     refusal = f"Le rang doit être un entier de 1 à {len(body)}, ou 0 pour terminer"
     check(any(refusal in row for screen in run.screens for row in screen), "rank 9999 refused")
 

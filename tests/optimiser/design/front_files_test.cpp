@@ -170,6 +170,24 @@ TEST(FrontFiles, ListLinesFitUnderTheirColumns) {
   }
 }
 
+// A power keeps one decimal while it rounds below 1000, then none: the last two columns stay
+// six wide.
+TEST(FrontFiles, PowersLoseTheirDecimalAt1000) {
+  const Fixture f;
+  FrontDesign d = f.front.points[0];
+  const struct {
+    double kW;
+    const char* shown;
+  } cases[] = {{999.94, " 999.9"}, {999.96, "  1000"}, {12345.4, " 12345"}, {0.04, "   0.0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kW);
+    d.PadmH = c.kW;
+    d.PadmF = c.kW;
+    const std::string line = frontLine(1, d, 2, false);
+    EXPECT_EQ(line.substr(68), std::string(c.shown) + c.shown);
+  }
+}
+
 // Capacities 3.3 to 70 kW: the axis from 2 to 100; volumes 12.5 to 900 cm³: from 10 to 1000.
 TEST(FrontChart, LogarithmicScales) {
   const Fixture f;

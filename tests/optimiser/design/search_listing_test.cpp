@@ -40,6 +40,10 @@ TEST(SearchListing, MostExcludingLimitByShareOfTheDesignsReachingIt) {
       // 990 too wide (99 %), 5 of the 10 left too thin at the tip (50 %).
       {"the face width when it excludes the largest share",
        Counts({{Limit::FaceWidth, 990}, {Limit::TipThickness, 5}}), Limit::FaceWidth},
+      // 500 too wide (50 %), 250 of the 500 left fail on pitting (50 %): the tie names
+      // the limit checked first.
+      {"equal shares name the earlier limit",
+       Counts({{Limit::FaceWidth, 500}, {Limit::Pitting, 250}}), Limit::FaceWidth},
       {"nothing excluded", LimitCounts{}, std::nullopt},
   };
   for (const Case& c : cases) {
