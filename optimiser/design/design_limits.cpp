@@ -36,8 +36,9 @@ const char* limitText(Limit limit) {
 
 const char* limitKey(Limit limit) {
   static constexpr const char* kKeys[] = {
-      "largeur",  "calcul_impossible", "diametre", "interference", "rapport_de_conduite",
-      "taillage", "epaisseur_en_tete", "pression", "rupture",      "non_defini",
+      "largeur",    "calcul_impossible", "diametre",    "interference", "rapport_de_conduite",
+      "taillage",   "epaisseur_en_tete", "jeu_en_pied", "pression",     "rupture",
+      "non_defini",
   };
   static_assert(std::size(kKeys) == kLimitCount, "one key a limit");
   return kKeys[static_cast<int>(limit)];
