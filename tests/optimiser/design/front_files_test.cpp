@@ -322,9 +322,9 @@ TEST(FrontChart, PartialFrontSaysSoOnALineOfItsOwn) {
   EXPECT_EQ(rows[23], Centred(frontChartLegend(f.front, 10)));
   EXPECT_EQ(rows[24], Centred(partial));
 
-  TempDir dir;
-  writeFrontSvg(std::filesystem::path(kFrontDrawing), f.front, f.input);
-  EXPECT_NE(FileBytes(kFrontDrawing).find(">" + partial + "</text>"), std::string::npos);
+  std::ostringstream svg;
+  writeFrontSvg(svg, f.front, f.input);
+  EXPECT_NE(svg.str().find(">" + partial + "</text>"), std::string::npos);
   f.front.stopped = false;
   EXPECT_EQ(frontChartPartial(f.front, f.input), std::nullopt);
 }
