@@ -129,7 +129,7 @@ TEST_F(SearchRoad, ResultsAreListedWhenOptimumTxtCannotBeWritten) {
   WriteBytes("module.don", modules);
   WriteBytes("optimum.txt", "old\r\n");
   std::filesystem::permissions("optimum.txt", std::filesystem::perms::owner_read);
-  Keys(kModeTwo + kDialogue + "\r" + "1\r" + "\r" + "0\r");
+  Keys(kModeTwo + kDialogue + kOnePerToothing + "\r" + "1\r" + "\r" + "0\r");
   int count = 0;
   try {
     exhaustiveSearch([&] { ++count; });
