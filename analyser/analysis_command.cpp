@@ -74,6 +74,8 @@ int RunAnalysis(const Options& o, std::ostream& out) {
           gear::AnalysePairFromFiles(g, gear::CalcVariant::Analyser, road, overrides, rated))
     throw toolkit::UsageError("données refusées : " + *error);
   const int resultSet = o.geometrie ? 1 : 2;
+  // The pages are written as the screens write them, through the screen model.
+  toolkit::UseHeadlessConsole();
   if (o.format == "json")
     out << gear::ResultJson(g, resultSet, rated).dump(2) << "\n";
   else
@@ -87,6 +89,7 @@ toolkit::CommandFace AnalysisCommand() {
   auto options = std::make_shared<Options>();
   toolkit::CommandFace face;
   face.help = kHelp;
+  face.commands = {"--calcul"};
   face.declare = [options](CLI::App& app) {
     CLI::Option* calcul = app.add_flag("--calcul", options->calcul);
     app.add_flag("--geometrie", options->geometrie)->needs(calcul);

@@ -11,7 +11,7 @@ file(RELATIVE_PATH DATA_FROM_PROGRAMS ${CMAKE_INSTALL_FULL_BINDIR}
   ${CMAKE_INSTALL_PREFIX}/${DATA_INSTALL_DIR})
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/platform/installed_data.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS "DATA_FOLDER_FROM_PROGRAMS=\"${DATA_FROM_PROGRAMS}\"")
-set_property(SOURCE ${CMAKE_SOURCE_DIR}/toolkit/command_line.cpp APPEND PROPERTY
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/platform/program_version.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS "PROGRAM_VERSION=\"${PROJECT_VERSION}\"")
 
 # Manual pages and the changelog are installed compressed, without a time stamp, as Debian

@@ -36,7 +36,7 @@ bool Encode(png_structp png, png_infop info, std::string* out, png_bytepp rows,
 
 }  // namespace
 
-void WritePng(const std::string& name, const GraphicsScreen& picture) {
+std::string EncodePng(const std::string& name, const GraphicsScreen& picture) {
   using literals::operator""_cp;
   png_color palette[16];
   for (std::size_t i = 0; i < kGraphicsPalette.size(); ++i)
@@ -52,7 +52,11 @@ void WritePng(const std::string& name, const GraphicsScreen& picture) {
   const bool encoded = info && Encode(png, info, &bytes, rows.data(), palette);
   png_destroy_write_struct(&png, &info);
   if (!encoded) throw FileError(name, "image PNG impossible à produire"_cp);
-  WriteTextFile(name, bytes);
+  return bytes;
+}
+
+void WritePng(const std::string& name, const GraphicsScreen& picture) {
+  WriteTextFile(name, EncodePng(name, picture));
 }
 
 }  // namespace platform

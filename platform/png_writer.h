@@ -10,4 +10,8 @@ namespace platform {
 // Writes the file anew in the current directory. Throws FileError.
 void WritePng(const std::string& name, const GraphicsScreen& picture);
 
+// The bytes of that PNG file, for a caller that writes it among others; name is the one a
+// FileError names.
+std::string EncodePng(const std::string& name, const GraphicsScreen& picture);
+
 }  // namespace platform

@@ -9,6 +9,7 @@
 
 #include "platform/braille_render.h"
 #include "platform/cp437.h"
+#include "platform/page_keys.h"
 
 namespace platform {
 namespace {
@@ -166,6 +167,14 @@ Key ScriptedBackend::EscapeSequence() {
       return ExtendedKey(scan::kHome);
     case 'F':
       return ExtendedKey(scan::kEnd);
+    case '5':
+    case '6': {
+      // Page Up and Page Down: ESC [ 5 ~ and ESC [ 6 ~.
+      int tilde = Following(kSequenceWaitMs);
+      if (tilde == '~') return ExtendedKey(final_byte == '5' ? scan::kPageUp : scan::kPageDown);
+      if (tilde >= 0) Unread(tilde);
+      break;
+    }
     case '2': {
       int second = Following(kSequenceWaitMs);
       int tilde = second >= 0 ? Following(kSequenceWaitMs) : -1;

@@ -5,6 +5,7 @@
 #include <curses.h>
 
 #include "platform/cp437.h"
+#include "platform/page_keys.h"
 
 namespace platform {
 namespace {
@@ -25,7 +26,8 @@ constexpr KeyCodeEntry kKeyCodes[] = {
     {KEY_FIND, {true, scan::kHome}},       {KEY_END, {true, scan::kEnd}},
     {KEY_C1, {true, scan::kEnd}},          {KEY_SELECT, {true, scan::kEnd}},
     {KEY_F(10), {true, scan::kF10}},       {KEY_BACKSPACE, {false, keycode::kBackspace}},
-    {KEY_ENTER, {false, keycode::kEnter}},
+    {KEY_ENTER, {false, keycode::kEnter}}, {KEY_PPAGE, {true, scan::kPageUp}},
+    {KEY_NPAGE, {true, scan::kPageDown}},
 };
 
 struct SequenceEntry {
@@ -34,12 +36,14 @@ struct SequenceEntry {
 };
 
 // The cursor-key forms of xterm and its kin in normal and application
-// mode, and the Home and End of the VT220 and rxvt families.
+// mode, the Home and End of the VT220 and rxvt families, and Page Up and
+// Page Down.
 constexpr SequenceEntry kSequences[] = {
-    {"\033[A", KEY_UP},    {"\033[B", KEY_DOWN}, {"\033[C", KEY_RIGHT}, {"\033[D", KEY_LEFT},
-    {"\033[H", KEY_HOME},  {"\033[F", KEY_END},  {"\033OA", KEY_UP},    {"\033OB", KEY_DOWN},
-    {"\033OC", KEY_RIGHT}, {"\033OD", KEY_LEFT}, {"\033OH", KEY_HOME},  {"\033OF", KEY_END},
-    {"\033[1~", KEY_HOME}, {"\033[4~", KEY_END}, {"\033[7~", KEY_HOME}, {"\033[8~", KEY_END},
+    {"\033[A", KEY_UP},     {"\033[B", KEY_DOWN},   {"\033[C", KEY_RIGHT}, {"\033[D", KEY_LEFT},
+    {"\033[H", KEY_HOME},   {"\033[F", KEY_END},    {"\033OA", KEY_UP},    {"\033OB", KEY_DOWN},
+    {"\033OC", KEY_RIGHT},  {"\033OD", KEY_LEFT},   {"\033OH", KEY_HOME},  {"\033OF", KEY_END},
+    {"\033[1~", KEY_HOME},  {"\033[4~", KEY_END},   {"\033[7~", KEY_HOME}, {"\033[8~", KEY_END},
+    {"\033[5~", KEY_PPAGE}, {"\033[6~", KEY_NPAGE},
 };
 
 constexpr std::uint32_t kCtrlC = 3;

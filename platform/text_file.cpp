@@ -132,14 +132,30 @@ mode_t NewFileMode() {
 
 }  // namespace
 
-void WriteTextFile(const std::string& name, std::string_view content) {
-  const std::string path = FinalTarget(ResolveFileName(name), name);
-  const mode_t mode = ExistingMode(path, name).value_or(NewFileMode());
+namespace {
+
+// A new content on the disk under a temporary name beside the file it will replace.
+struct Replacement {
+  std::string name;       // as the caller gave it, for the messages
+  std::string path;       // the file replaced, its links followed
+  std::string temporary;  // empty once renamed or removed
+};
+
+void Discard(Replacement& r) {
+  if (!r.temporary.empty()) ::unlink(r.temporary.c_str());
+  r.temporary.clear();
+}
+
+// Writes the content to a temporary file of the file's folder and flushes it to the disk;
+// on failure the temporary file is removed and FileError thrown.
+Replacement Prepare(const std::string& name, std::string_view content) {
+  Replacement r{name, FinalTarget(ResolveFileName(name), name), {}};
+  const mode_t mode = ExistingMode(r.path, name).value_or(NewFileMode());
   // A short temporary name in the same folder: the rename stays within one file system,
   // and a file name near the length limit still leaves room for it.
-  std::size_t slash = path.rfind('/');
+  std::size_t slash = r.path.rfind('/');
   std::string temporary =
-      (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".tmp~XXXXXX";
+      (slash == std::string::npos ? std::string() : r.path.substr(0, slash + 1)) + ".tmp~XXXXXX";
   int fd = ::mkstemp(temporary.data());
   if (fd < 0) throw FileError(name, ReasonFromErrno(errno));
   try {
@@ -160,10 +176,39 @@ void WriteTextFile(const std::string& name, std::string_view content) {
     ::unlink(temporary.c_str());
     throw;
   }
-  if (::close(fd) != 0 || std::rename(temporary.c_str(), path.c_str()) != 0) {
+  if (::close(fd) != 0) {
     int error_number = errno;
     ::unlink(temporary.c_str());
     throw FileError(name, ReasonFromErrno(error_number));
+  }
+  r.temporary = std::move(temporary);
+  return r;
+}
+
+void Commit(Replacement& r) {
+  if (std::rename(r.temporary.c_str(), r.path.c_str()) != 0) {
+    int error_number = errno;
+    Discard(r);
+    throw FileError(r.name, ReasonFromErrno(error_number));
+  }
+  r.temporary.clear();
+}
+
+}  // namespace
+
+void WriteTextFile(const std::string& name, std::string_view content) {
+  Replacement r = Prepare(name, content);
+  Commit(r);
+}
+
+void WriteTextFiles(const std::vector<std::pair<std::string, std::string>>& files) {
+  std::vector<Replacement> ready;
+  try {
+    for (const auto& [name, content] : files) ready.push_back(Prepare(name, content));
+    for (Replacement& r : ready) Commit(r);
+  } catch (...) {
+    for (Replacement& r : ready) Discard(r);
+    throw;
   }
 }
 

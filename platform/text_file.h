@@ -6,6 +6,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -29,6 +31,13 @@ std::string ReadTextFile(const std::string& name);
 // target, which keeps its permission bits; a file the user may not write is refused and left
 // unchanged. Throws FileError.
 void WriteTextFile(const std::string& name, std::string_view content);
+
+// Replaces several files together, each as WriteTextFile does, all or nothing: every new
+// content is written and flushed under its temporary name first, and the files are renamed
+// only once all are complete. On a failure no temporary file stays and no file has been
+// replaced (short of a rename itself failing, which leaves the files renamed before it).
+// Throws FileError naming the file that failed.
+void WriteTextFiles(const std::vector<std::pair<std::string, std::string>>& files);
 
 // Adds to the end of a file, creating it when absent. Throws FileError.
 void AppendTextFile(const std::string& name, std::string_view content);

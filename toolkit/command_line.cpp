@@ -10,17 +10,13 @@
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/file_error.h"
+#include "platform/program_version.h"
 #include "platform/scripted_backend.h"
 #include "platform/stop_request.h"
 #include "toolkit/program_identity.h"
 
 namespace toolkit {
 namespace {
-
-// The version of both programs; the build sets it from the project's.
-#ifndef PROGRAM_VERSION
-#define PROGRAM_VERSION "1.0.0"
-#endif
 
 void WriteUsage(std::ostream& out, const CommandFace& face) {
   const std::string command = Texts().command;
@@ -59,18 +55,21 @@ std::string FrenchParseError(const CLI::ParseError& error) {
   return "ligne de commande refusée : " + what;
 }
 
-// A command writes on the screen model, never on the terminal: the pages and the runs it
-// calls are those of the screens. The model gets a backend that reads no key and shows
-// nothing.
-void UseHeadlessConsole() {
-  static std::istringstream no_keys;
-  static std::ostringstream unseen;
-  platform::Con().SetBackend(std::make_unique<platform::ScriptedBackend>(no_keys, unseen));
+// A second command, the same or another, refused in the same words by both programs.
+std::optional<std::string> SecondCommand(const std::vector<std::string>& arguments,
+                                         const CommandFace& face) {
+  std::vector<std::string> named;
+  for (const std::string& argument : arguments)
+    for (const std::string& name : face.commands)
+      if (argument == name || argument.rfind(name + "=", 0) == 0) named.push_back(name);
+  if (named.size() < 2) return std::nullopt;
+  if (named[0] == named[1])
+    return "une seule commande à la fois : " + named[0] + " donnée deux fois";
+  return "une seule commande à la fois : " + named[0] + " ou " + named[1];
 }
 
 int RunCommand(const CommandFace& face, std::ostream& out, std::ostream& err, bool& ran) {
   platform::CatchStopSignals();
-  UseHeadlessConsole();
   const std::string command = Texts().command;
   try {
     const std::optional<int> status = face.run(out, err);
@@ -95,18 +94,38 @@ int RunCommand(const CommandFace& face, std::ostream& out, std::ostream& err, bo
 
 }  // namespace
 
+void UseHeadlessConsole() {
+  static std::istringstream no_keys;
+  static std::ostringstream unseen;
+  platform::Con().SetBackend(std::make_unique<platform::ScriptedBackend>(no_keys, unseen));
+}
+
 std::optional<int> AnswerArguments(const std::vector<std::string>& arguments, std::ostream& out,
                                    std::ostream& err, const CommandFace& face) {
   if (arguments.empty()) return std::nullopt;
+  const std::string command = Texts().command;
+  // --help and --version answer wherever they stand, whatever else is given.
+  const auto given = [&](const char* name) {
+    return std::find(arguments.begin(), arguments.end(), name) != arguments.end();
+  };
+  if (given("--help")) {
+    WriteUsage(out, face);
+    return kStatusDone;
+  }
+  if (given("--version")) {
+    out << command << " " << platform::ProgramVersion() << "\n";
+    return kStatusDone;
+  }
+  if (const std::optional<std::string> second = SecondCommand(arguments, face)) {
+    err << command << " : " << *second << "\n";
+    WriteUsage(err, face);
+    return kStatusUsage;
+  }
   CLI::App app;
   app.set_help_flag();
-  bool help = false, version = false;
-  app.add_flag("--help", help);
-  app.add_flag("--version", version);
   if (face.declare) face.declare(app);
   // The parser takes the arguments last first.
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
-  const std::string command = Texts().command;
   try {
     app.parse(reversed);
   } catch (const CLI::ParseError& error) {
@@ -114,14 +133,7 @@ std::optional<int> AnswerArguments(const std::vector<std::string>& arguments, st
     WriteUsage(err, face);
     return kStatusUsage;
   }
-  if ((help || version) && arguments.size() == 1) {
-    if (help)
-      WriteUsage(out, face);
-    else
-      out << command << " " << PROGRAM_VERSION << "\n";
-    return kStatusDone;
-  }
-  if (!help && !version && face.run) {
+  if (face.run) {
     bool ran = false;
     const int status = RunCommand(face, out, err, ran);
     if (ran) return status;

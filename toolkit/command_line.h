@@ -32,15 +32,23 @@ struct CommandFace {
   std::function<void(CLI::App&)> declare;
   // The help of those options, an example each (UTF-8), placed in the usage text.
   std::string help;
+  // The options that are commands: one at a time.
+  std::vector<std::string> commands;
   // After the parse: runs the command asked for, writing its results on out and its
   // progress on err, and returns the status; nothing when no command was asked for.
   std::function<std::optional<int>(std::ostream& out, std::ostream& err)> run;
 };
 
+// For a command whose output is written through the screen model's pages (telimor's result
+// pages): the model gets a backend that reads no key and shows nothing. The optimiser's
+// commands need none.
+void UseHeadlessConsole();
+
 // Answers the arguments that follow the command: --help writes the usage and --version the
-// version on out, and the status is 0; a command of the face runs without the screen and
-// gives its status; anything else writes what is wrong on err (and, for an option the
-// parser does not know, the usage), and the status is 2. Without arguments, returns nothing
+// version on out, wherever they stand, and the status is 0; a command of the face runs
+// without the screen and gives its status; a second command, like anything else, writes what
+// is wrong on err (and, for an option the parser does not know, the usage), and the status
+// is 2. Without arguments, returns nothing
 // and writes nothing: the program runs its screens.
 std::optional<int> AnswerArguments(const std::vector<std::string>& arguments, std::ostream& out,
                                    std::ostream& err, const CommandFace& face = {});

@@ -1,6 +1,7 @@
 // Start and end of a program.
 #include "toolkit/program_shell.h"
 
+#include <csignal>
 #include <iostream>
 
 #include "platform/console.h"
@@ -17,6 +18,9 @@ namespace toolkit {
 int RunProgram(Program program, const std::function<void()>& main_menu,
                const std::vector<std::string>& arguments, const CommandFace& face) {
   SetProgram(program);
+  // A file that outgrows the user's size limit is a write that fails, reported like any other,
+  // rather than a signal that kills the program and loses what it holds.
+  std::signal(SIGXFSZ, SIG_IGN);
   platform::UseInstalledData(Texts().command);
   if (std::optional<int> status = AnswerArguments(arguments, std::cout, std::cerr, face))
     return *status;

@@ -137,8 +137,9 @@ void AddSummary(JsonBuilder& json, const GearData& g, int resultSet) {
 
 void AddSafeties(JsonBuilder& json, const GearData& g) {
   json.values()["Q"] = g.Q;
-  json.values()["typeacier"] = std::string(1, g.typeacier);
-  json.values()["typedenture"] = std::string(1, g.typedenture);
+  // The answers are digits: a script reads them as the numbers they are.
+  json.values()["typeacier"] = g.typeacier - '0';
+  json.values()["typedenture"] = g.typedenture - '0';
   json.Add("SHmin", RequiredPittingSafety(g), "");
   json.Add("SFmin", RequiredBendingSafety(g), "");
   struct Safety {

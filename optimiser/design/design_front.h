@@ -77,25 +77,24 @@ inline constexpr const char* kFrontDrawing = "front.svg";
 
 // front.csv (UTF-8): the header row
 //   rang,P (kW),Vol1 (mm3),aw (mm),Z1,Z2,x1,x2,mno (mm),mat,K,b (mm),dw1 (mm),PadmH (kW),PadmF (kW)
-// then one row a point, by capacity, every number with the digits that give it back exactly.
-// The path versions throw platform::FileError.
+// then one row a point, by capacity; whole numbers as integers, the others with ten
+// significant digits.
 void writeFrontCsv(std::ostream& out, const FrontResult& front, const SearchInput& input);
-void writeFrontCsv(const std::filesystem::path& path, const FrontResult& front,
-                   const SearchInput& input);
 
 // front.txt (UTF-8): the mode, the inputs that shaped the front with their units, the counts,
 // the duration and whether it is complete or stopped.
 void writeFrontText(std::ostream& out, const FrontResult& front, const SearchInput& input);
-void writeFrontText(const std::filesystem::path& path, const FrontResult& front,
-                    const SearchInput& input);
 
 // The chart: capacity along x and Vol1 along y on logarithmic scales, the front's staircase,
 // the user's Ptrans as a vertical line, the smallest design that carries it circled, and a
-// title naming the mode, the materials, the data and the limits. PNG (640 x 480) and SVG.
-void writeFrontPng(const std::filesystem::path& path, const FrontResult& front,
-                   const SearchInput& input);
+// title naming the mode, the materials, the data and the limits. PNG (640 x 480, its bytes)
+// and SVG.
+std::string frontPng(const FrontResult& front, const SearchInput& input);
 void writeFrontSvg(std::ostream& out, const FrontResult& front, const SearchInput& input);
-void writeFrontSvg(const std::filesystem::path& path, const FrontResult& front,
-                   const SearchInput& input);
+
+// The four files written together, all or nothing: each is complete before any replaces its
+// old file, and on a failure none does and no temporary file stays. Throws
+// platform::FileError naming the file that failed.
+void writeFrontFiles(const FrontResult& front, const SearchInput& input);
 
 }  // namespace optimiser

@@ -34,6 +34,16 @@ const char* limitText(Limit limit) {
   return kTexts[static_cast<int>(limit)];
 }
 
+const char* limitKey(Limit limit) {
+  static constexpr const char* kKeys[] = {
+      "largeur",    "calcul_impossible", "diametre",    "interference", "rapport_de_conduite",
+      "taillage",   "epaisseur_en_tete", "jeu_en_pied", "pression",     "rupture",
+      "non_defini",
+  };
+  static_assert(std::size(kKeys) == kLimitCount, "one key a limit");
+  return kKeys[static_cast<int>(limit)];
+}
+
 // The geometry's check refuses, among the rest, shifts whose sum leaves no working pressure
 // angle: such a design has no geometry to rate.
 bool isRatable(const gear::GearData& g) {

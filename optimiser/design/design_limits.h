@@ -41,8 +41,9 @@ using LimitCounts = std::array<std::uint64_t, kLimitCount>;
 // The smallest transverse contact ratio of an admissible design.
 inline constexpr double kMinContactRatio = 1.2;
 
-// What a limit excludes, in words (UTF-8).
+// What a limit excludes, in words (UTF-8), and the key that names its count in the JSON.
 const char* limitText(Limit limit);
+const char* limitKey(Limit limit);
 
 // The design in g (decoded, not yet rated) can be rated: the checks that evaluateDesign
 // makes before rating.

@@ -11,11 +11,7 @@
 
 namespace optimiser {
 
-void DesignObjective::loadTables() {
-  gear::LoadMaterialTable();
-  LoadOptimiserTables();
-  gear::LoadMachineTable();
-}
+void DesignObjective::loadTables() { LoadDesignTables(); }
 
 void DesignObjective::writeChromosomeFile(int, const Individual& individual, int lchrom) {
   bits_ = chromosomeFileText(individual, lchrom);

@@ -77,6 +77,12 @@ bool ranksBefore(const RankedDesign& a, const RankedDesign& b) {
   return a.chromosome < b.chromosome;
 }
 
+bool sameToothing(const RankedDesign& a, const RankedDesign& b) {
+  return a.Z1 == b.Z1 && a.Z2 == b.Z2 && a.mno == b.mno && a.K == b.K &&
+         a.genes.material == b.genes.material && a.indicechlim1 == b.indicechlim1 &&
+         a.indicechlim2 == b.indicechlim2;
+}
+
 SearchSpace fullSearchSpace(int designMode) {
   // Every value of each gene's bits; a gene the mode has not stays at 0.
   const auto all = [](int width) { return GeneRange{0, (1 << width) - 1}; };
@@ -175,7 +181,7 @@ void DesignSearch::work(Worker& w, WalkState& s) {
       const RankedDesign d = rankedDesign(g, genes, writtenScore(*raw, input.objective),
                                           chromosomeValue(genes, input.start.designMode));
       if (full && !ranksBefore(d, w.best.back())) return;
-      keepRanked(w.best, d);
+      keepRanked(w.best, d, input.onePerToothing);
     }
   };
 
@@ -195,7 +201,7 @@ SearchResult DesignSearch::result() {
     r.admissible += w->admissible;
     for (int i = 0; i < kLimitCount; ++i) r.excluded[i] += w->excluded[i];
     r.bestPower = std::max(r.bestPower, w->bestPower);
-    for (const RankedDesign& d : w->best) keepRanked(r.best, d);
+    for (const RankedDesign& d : w->best) keepRanked(r.best, d, input_.onePerToothing);
   }
   r.stopped = r.examined < total();
   return r;

@@ -68,6 +68,10 @@ struct SearchInput {
   // How the designs' load capacity is rated; method B reads its own inputs (iso6336.don).
   gear::RatingMethod rating = gear::RatingMethod::Simplified;
   gear::iso6336::Input iso6336;
+  // The ranked list keeps only the best design of each toothing (sameToothing): the
+  // designs that differ only by their shifts are one design to the user. The counts still
+  // take in every design.
+  bool onePerToothing = false;
 };
 
 // The search of every design of the mode with the run's record, objective and tables as
@@ -81,6 +85,10 @@ double pinionVolume(const RankedDesign& d);
 // Higher score first; for equal scores the smaller Vol1 first, then the larger
 // min(PadmH, PadmF), then the smaller chromosome.
 bool ranksBefore(const RankedDesign& a, const RankedDesign& b);
+
+// Whether two designs share their toothing: the same Z1, Z2, mno, K (so b) and materials,
+// whatever their shifts.
+bool sameToothing(const RankedDesign& a, const RankedDesign& b);
 
 class DesignSearch : public SearchThreads {
  public:

@@ -93,7 +93,7 @@ void DesignSearch::workMethodB(Worker& w, WalkState& s) {
       const RankedDesign d = rankedDesign(g, genes, writtenScore(*raw, input.objective),
                                           chromosomeValue(genes, input.start.designMode));
       if (full && !ranksBefore(d, w.best.back())) return;
-      keepRanked(w.best, d);
+      keepRanked(w.best, d, input.onePerToothing);
     }
   };
 

@@ -199,11 +199,10 @@ void drawFrontChart(GraphicsScreen& screen, const FrontResult& front, const Sear
     writeChartText(screen, (GraphicsScreen::kWidth - chartTextWidth(*partial)) / 2, 466, *partial);
 }
 
-void writeFrontPng(const std::filesystem::path& path, const FrontResult& front,
-                   const SearchInput& input) {
+std::string frontPng(const FrontResult& front, const SearchInput& input) {
   GraphicsScreen screen;
   drawFrontChart(screen, front, input);
-  platform::WritePng(path.string(), screen);
+  return platform::EncodePng(kFrontImage, screen);
 }
 
 }  // namespace optimiser

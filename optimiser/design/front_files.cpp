@@ -1,9 +1,12 @@
-// The front as files: front.csv for spreadsheets and scripts, front.txt for the reader.
+// The front as files: front.csv for spreadsheets and scripts, front.txt for the reader, and
+// the four written together.
 #include <charconv>
 #include <ctime>
 #include <sstream>
 
+#include "optimiser/design/design_columns.h"
 #include "optimiser/design/design_front.h"
+#include "optimiser/design/front_chart.h"
 #include "optimiser/design/front_title.h"
 #include "optimiser/design/search_listing.h"
 #include "platform/number_format.h"
@@ -20,32 +23,20 @@ std::string Exact(double v) {
   return error == std::errc() ? std::string(buffer, end) : std::string("nan");
 }
 
-void WriteFile(const std::filesystem::path& path, const std::string& text) {
-  platform::WriteTextFile(path.string(), text);
+template <class Writer>
+std::string TextOf(Writer write, const FrontResult& front, const SearchInput& input) {
+  std::ostringstream text;
+  write(text, front, input);
+  return text.str();
 }
 
 }  // namespace
 
 void writeFrontCsv(std::ostream& out, const FrontResult& front, const SearchInput& input) {
-  out << "rang,P (kW),Vol1 (mm3),aw (mm),Z1,Z2,x1,x2,mno (mm),mat,K,b (mm),dw1 (mm),"
-         "PadmH (kW),PadmF (kW)\r\n";
-  const int mode = input.start.designMode;
-  for (std::size_t i = 0; i < front.points.size(); ++i) {
-    const FrontDesign& d = front.points[i];
-    out << i + 1;
-    for (double v : {d.capacity, d.volume, d.aw, d.Z1, d.Z2, d.x1, d.x2, d.mno})
-      out << ',' << Exact(v);
-    out << ',' << materialText(d.indicechlim1, d.indicechlim2, d.genes.material, mode);
-    for (double v : {d.K, d.b, d.dw1, d.PadmH, d.PadmF}) out << ',' << Exact(v);
-    out << "\r\n";
-  }
-}
-
-void writeFrontCsv(const std::filesystem::path& path, const FrontResult& front,
-                   const SearchInput& input) {
-  std::ostringstream text;
-  writeFrontCsv(text, front, input);
-  WriteFile(path, text.str());
+  const std::vector<DesignField<FrontDesign>> fields = frontFields();
+  out << csvHeader(fields) << "\r\n";
+  for (std::size_t i = 0; i < front.points.size(); ++i)
+    out << csvRow(i + 1, front.points[i], fields, input.start.designMode) << "\r\n";
 }
 
 void writeFrontText(std::ostream& out, const FrontResult& front, const SearchInput& input) {
@@ -77,11 +68,11 @@ void writeFrontText(std::ostream& out, const FrontResult& front, const SearchInp
   out << "Liste : " << kFrontCsv << "\r\n";
 }
 
-void writeFrontText(const std::filesystem::path& path, const FrontResult& front,
-                    const SearchInput& input) {
-  std::ostringstream text;
-  writeFrontText(text, front, input);
-  WriteFile(path, text.str());
+void writeFrontFiles(const FrontResult& front, const SearchInput& input) {
+  platform::WriteTextFiles({{kFrontCsv, TextOf(writeFrontCsv, front, input)},
+                            {kFrontText, TextOf(writeFrontText, front, input)},
+                            {kFrontImage, frontPng(front, input)},
+                            {kFrontDrawing, TextOf(writeFrontSvg, front, input)}});
 }
 
 }  // namespace optimiser

@@ -1,11 +1,10 @@
-// The front's list on screen.
+// The front's list, as the screen and the command line show it.
 #include "optimiser/design/front_listing.h"
 
 #include <cmath>
 
 #include "optimiser/design/front_title.h"
 #include "optimiser/design/search_listing.h"
-#include "platform/cp437.h"
 #include "platform/number_format.h"
 
 namespace optimiser {
@@ -20,13 +19,12 @@ std::string Power(double kW) { return FormatFixed(kW, 6, std::fabs(kW) < 999.95 
 }  // namespace
 
 std::string frontHeader() {
-  return platform::Cp437FromUtf8(
-      "rang  P kW Vol1cm3    aw Z1  Z2   x1    x2  mno   mat  K     b   dw1 PadmH PadmF");
+  return "rang  P kW Vol1cm3    aw Z1  Z2   x1    x2  mno   mat  K     b   dw1 PadmH PadmF";
 }
 
 std::string frontLine(int rank, const FrontDesign& d, int designMode, bool carriesPtrans) {
   std::string line = FormatFixed(rank, 4, 0);
-  if (carriesPtrans && line[0] == ' ') line[0] = kCarryingMark;
+  if (carriesPtrans && line[0] == ' ') line.replace(0, 1, kCarryingMark);
   line += FormatFixed(d.capacity, 7, 1) + FormatFixed(d.volume / 1000, 7, 1) +
           FormatFixed(d.aw, 6, 1) + FormatFixed(d.Z1, 3, 0) + FormatFixed(d.Z2, 4, 0) +
           FormatFixed(d.x1, 5, 2) + FormatFixed(d.x2, 6, 2) + FormatFixed(d.mno, 5, 2);
@@ -40,9 +38,7 @@ std::string frontLine(int rank, const FrontDesign& d, int designMode, bool carri
 
 std::vector<std::string> frontSummary(const FrontResult& front, const SearchInput& input) {
   std::vector<std::string> lines;
-  const auto add = [&lines](const std::string& utf8) {
-    lines.push_back(platform::Cp437FromUtf8(utf8));
-  };
+  const auto add = [&lines](const std::string& utf8) { lines.push_back(utf8); };
   add("Conceptions examinées : " + groupedCount(front.examined) + " en " +
       FormatFixed(front.seconds, 1, 1) + " s");
   add("Dans les limites (la puissance mise à part) : " + groupedCount(front.feasible) +

@@ -1,5 +1,5 @@
-// The front as the road lists it: the line naming the columns and one line a point, both at
-// most 80 characters (code page 437), the smallest design for Ptrans marked.
+// The front as the road lists it (UTF-8): the line naming the columns and one line a point,
+// both 80 characters wide, the smallest design for Ptrans marked.
 #pragma once
 
 #include <string>
@@ -9,15 +9,15 @@
 
 namespace optimiser {
 
-// The marker before the rank of the smallest design that carries Ptrans (code page 437 ►).
-inline constexpr char kCarryingMark = '\x10';
+// The marker before the rank of the smallest design that carries Ptrans.
+inline constexpr const char* kCarryingMark = "►";
 
 std::string frontHeader();
 
 // Powers in kW, Vol1 in cm³ (cm3: code page 437 has no ³), lengths in mm.
 std::string frontLine(int rank, const FrontDesign& d, int designMode, bool carriesPtrans);
 
-// The lines above the list (code page 437): counts, duration, status, and the smallest
+// The lines above the list: counts, duration, status, and the smallest
 // design for Ptrans or that none carries it.
 std::vector<std::string> frontSummary(const FrontResult& front, const SearchInput& input);
 

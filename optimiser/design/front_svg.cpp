@@ -86,11 +86,4 @@ void writeFrontSvg(std::ostream& out, const FrontResult& front, const SearchInpu
   out << "</svg>\n";
 }
 
-void writeFrontSvg(const std::filesystem::path& path, const FrontResult& front,
-                   const SearchInput& input) {
-  std::ostringstream text;
-  writeFrontSvg(text, front, input);
-  platform::WriteTextFile(path.string(), text.str());
-}
-
 }  // namespace optimiser

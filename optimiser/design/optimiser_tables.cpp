@@ -30,4 +30,10 @@ void LoadOptimiserTables() {
   for (int i = 0; i < kModuleCount; ++i) t.modules[i] = modules[i];
 }
 
+void LoadDesignTables() {
+  gear::LoadMaterialTable();
+  LoadOptimiserTables();
+  gear::LoadMachineTable();
+}
+
 }  // namespace optimiser

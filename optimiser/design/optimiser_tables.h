@@ -28,4 +28,9 @@ OptimiserTables& Tables();
 // refused (error box naming the line and the value). Throws platform::FileError.
 void LoadOptimiserTables();
 
+// Every table a gear run or a search reads, loaded once at the start of its road: the material
+// table materiau.don, the optimiser's own tables and the machine table machine.ini. Throws
+// platform::FileError.
+void LoadDesignTables();
+
 }  // namespace optimiser

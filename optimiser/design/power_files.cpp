@@ -43,9 +43,13 @@ std::span<const FileField> PowerFields(int designMode) {
                          : std::span<const FileField>(kPowerFields).subspan(2);
 }
 
+}  // namespace
+
 const char* PowerFile(int designMode) { return designMode == 3 ? "pui3.don" : "pui2.don"; }
 
-}  // namespace
+bool ModeReads(std::string_view name, int designMode) {
+  return designMode == 3 || (name != "indicechlim1" && name != "indicechlim2");
+}
 
 void LoadWeights(ObjectiveSettings& o) {
   platform::NumberReader reader = platform::NumberReader::Open(kWeightsFile);

@@ -40,7 +40,15 @@ bool cannotBeListed(double raw, double volume, const RankedDesign& last) {
   return raw <= last.score && volume > pinionVolume(last);
 }
 
-void keepRanked(std::vector<RankedDesign>& best, const RankedDesign& d) {
+void keepRanked(std::vector<RankedDesign>& best, const RankedDesign& d, bool onePerToothing) {
+  if (onePerToothing) {
+    const auto same = std::find_if(best.begin(), best.end(),
+                                   [&d](const RankedDesign& k) { return sameToothing(k, d); });
+    if (same != best.end()) {
+      if (!ranksBefore(d, *same)) return;
+      best.erase(same);
+    }
+  }
   best.insert(std::upper_bound(best.begin(), best.end(), d, ranksBefore), d);
   if (best.size() > kRankedCount) best.pop_back();
 }

@@ -22,7 +22,10 @@ RankedDesign rankedDesign(const gear::GearData& g, const DesignGenes& genes, dou
 // the computed score answers for it.
 bool cannotBeListed(double raw, double volume, const RankedDesign& last);
 
-// Puts d in its place among the best, which keep at most kRankedCount.
-void keepRanked(std::vector<RankedDesign>& best, const RankedDesign& d);
+// Puts d in its place among the best, at most kRankedCount of them. With one design per
+// toothing, d takes the place of its toothing's design when it ranks before it and is left
+// out otherwise. Once the list is full its last design only rises, so a toothing pushed out
+// of it never has a design that would have to come back.
+void keepRanked(std::vector<RankedDesign>& best, const RankedDesign& d, bool onePerToothing);
 
 }  // namespace optimiser

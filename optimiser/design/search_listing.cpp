@@ -104,34 +104,27 @@ std::uint64_t designsReaching(std::uint64_t examined, const LimitCounts& exclude
 
 std::vector<std::string> searchSummary(const SearchResult& r, double seconds, double required) {
   std::vector<std::string> lines;
-  lines.push_back(platform::Cp437FromUtf8("Conceptions examinées : " + groupedCount(r.examined) +
-                                          " en " + FormatFixed(seconds, 1, 1) + " s"));
+  lines.push_back("Conceptions examinées : " + groupedCount(r.examined) + " en " +
+                  FormatFixed(seconds, 1, 1) + " s");
   if (r.stopped) {
-    lines.push_back(
-        platform::Cp437FromUtf8("Recherche arrêtée par Echap : les meilleures trouvées jusque-là"));
+    lines.push_back("Recherche arrêtée par Echap : les meilleures trouvées jusque-là");
   }
-  lines.push_back(
-      platform::Cp437FromUtf8("Conceptions admissibles : " + groupedCount(r.admissible)));
-  lines.push_back(platform::Cp437FromUtf8(
-      "Puissance demandée Csecu·Ptrans = " + FormatFixed(required, 1, 1) + " kW"));
+  lines.push_back("Conceptions admissibles : " + groupedCount(r.admissible));
+  lines.push_back("Puissance demandée Csecu·Ptrans = " + FormatFixed(required, 1, 1) + " kW");
   if (r.admissible == 0) {
-    lines.push_back(platform::Cp437FromUtf8("Aucune conception admissible."));
+    lines.push_back("Aucune conception admissible.");
     if (std::isfinite(r.bestPower)) {
-      lines.push_back(
-          platform::Cp437FromUtf8("Puissance la plus élevée dans les limites géométriques :"));
-      lines.push_back(platform::Cp437FromUtf8(
-          "  Ptrans = min(PadmH, PadmF)/Csecu = " + FormatFixed(r.bestPower, 1, 3) + " kW"));
+      lines.push_back("Puissance la plus élevée dans les limites géométriques :");
+      lines.push_back("  Ptrans = min(PadmH, PadmF)/Csecu = " + FormatFixed(r.bestPower, 1, 3) +
+                      " kW");
     } else {
-      lines.push_back(
-          platform::Cp437FromUtf8("Aucune conception ne tient dans les limites géométriques."));
+      lines.push_back("Aucune conception ne tient dans les limites géométriques.");
     }
     if (const std::optional<Limit> limit = mostExcludingLimit(r.examined, r.excluded)) {
-      lines.push_back(
-          platform::Cp437FromUtf8("Limite la plus exclusive : " + std::string(limitText(*limit))));
-      lines.push_back(platform::Cp437FromUtf8(
-          "  " + groupedCount(r.excluded[static_cast<int>(*limit)]) + " des " +
-          groupedCount(designsReaching(r.examined, r.excluded, *limit)) +
-          " conceptions qui l'atteignent"));
+      lines.push_back("Limite la plus exclusive : " + std::string(limitText(*limit)));
+      lines.push_back("  " + groupedCount(r.excluded[static_cast<int>(*limit)]) + " des " +
+                      groupedCount(designsReaching(r.examined, r.excluded, *limit)) +
+                      " conceptions qui l'atteignent");
     }
   }
   return lines;
@@ -215,6 +208,11 @@ std::string optimumText(const SearchResult& r, const SearchInput& in, double sec
       "Ordre : la note la meilleure d'abord ; à note égale le plus petit Vol1 = "
       "(mno·Z1)²·b, puis la plus grande min(PadmH, PadmF), puis le plus petit "
       "chromosome");
+  head.push_back(in.onePerToothing
+                     ? "Liste : une seule conception par denture (Z1, Z2, mno, b, matériaux), "
+                       "la meilleure de chacune"
+                     : "Liste : toutes les conceptions, une même denture pouvant revenir avec "
+                       "d'autres déports");
 
   const bool multi = IsMultiObjective(in.objective.scoreKind);
   std::vector<Column> columns = {{"rg", "", {}},      {"Z1", "", {}},      {"Z2", "", {}},

@@ -37,7 +37,7 @@ std::optional<Limit> mostExcludingLimit(std::uint64_t examined, const LimitCount
 // The designs that pass every limit checked before this one.
 std::uint64_t designsReaching(std::uint64_t examined, const LimitCounts& excluded, Limit limit);
 
-// The lines above the list (code page 437): what was examined, in how long, how many
+// The lines above the list (UTF-8): what was examined, in how long, how many
 // designs are admissible, whether Escape stopped the search, and, when none is admissible,
 // the highest power the geometric limits allow and the most excluding limit.
 std::vector<std::string> searchSummary(const SearchResult& result, double seconds, double required);

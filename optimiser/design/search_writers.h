@@ -9,22 +9,28 @@
 
 namespace optimiser {
 
-// The CSV header of the ranked designs.
-inline constexpr const char* kRankedCsvHeader =
-    "rang,Z1,Z2,x1,x2,mno (mm),mat,K,b (mm),dw1 (mm),PadmH (kW),PadmF (kW),score";
-
 // The first `ranks` designs of the result (all when fewer), in one of the formats "texte"
-// (the summary, then the screen's columns), "csv" (one header row) or "json" (the counts
-// and an array of designs at full precision). required is Csecu·Ptrans (kW).
+// (the summary, then the screen's columns), "csv" (the header row, then a row a design, even
+// none) or "json". required is Csecu·Ptrans (kW).
 std::string rankedDesignsText(const SearchResult& r, int ranks, int designMode, char scoreKind,
                               double seconds, double required);
 std::string rankedDesignsCsv(const SearchResult& r, int ranks, int designMode);
-std::string rankedDesignsJson(const SearchResult& r, int ranks, int designMode);
+
+// The JSON of both commands has one shape: {"programme", "version", "commande" (recherche or
+// compromis), "mode", "objectif" ("o", "p", or null for the front), "poids" (the three weights
+// of the multi-objective score, else null), "entrees" (every input by the name --donnee takes,
+// with "unites"), "statut" ("complete", "arretee" or "aucune"), "message" (the summary, UTF-8),
+// "comptes" (the designs examined, those kept, and those each limit excluded first),
+// "puissance_max" (kW: the highest min(PadmH, PadmF)/Csecu within the geometric limits, or the
+// front's largest capacity; null when none), "conceptions" (a design an object keyed by the
+// CSV's columns, every value a number at full precision, the material "mat", or "mat1" and
+// "mat2" in mode 3), "unites"}; the front adds "rang_pour_Ptrans" (the smallest design that
+// carries Ptrans, null when none does). No -0; a value that is not a number is null.
+std::string rankedDesignsJson(const SearchResult& r, int ranks, const SearchInput& input,
+                              double seconds);
 
 // The front as the screen lists it (its summary, the names of the columns, a line a point,
-// the smallest design for Ptrans marked ►), or one JSON object: the counts, the rank of the
-// smallest design for Ptrans (null when none carries it), the points keyed by the names of
-// front.csv's columns at full precision, and the units. Its CSV is writeFrontCsv's.
+// the smallest design for Ptrans marked ►), or its JSON. Its CSV is writeFrontCsv's.
 std::string frontText(const FrontResult& front, const SearchInput& input);
 std::string frontJson(const FrontResult& front, const SearchInput& input);
 

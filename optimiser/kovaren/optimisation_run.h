@@ -3,8 +3,10 @@
 // plot-only request, the convergence plot of the last run.
 #pragma once
 
-#include <functional>
+#include <string>
+#include <vector>
 
+#include "optimiser/ga/genetic_run.h"
 #include "optimiser/ga/optimiser_state.h"
 
 namespace optimiser {
@@ -14,15 +16,16 @@ namespace optimiser {
 // throw platform::FileError.
 void runOptimisation(OptimiserState& s, RunRequest request);
 
-// For a run, empties the statistics tables; loads the gear tables (when a gear objective is
+// For a run, starts it afresh (startRun); loads the gear tables (when a gear objective is
 // set), writes the title and sets objectiveKind. For the plot-only request runs the plot,
 // which only reads the last run's files, and returns false (the run ends there).
 bool runSetup(OptimiserState& s, RunRequest request);
 
-// The run once its parameters and objective are fixed: maxgen.sga, meilleur.ind emptied, the
-// initial population and the generations with their reports, then the statistics files.
-// `stop` is asked between two generations; when it says stop, the run ends there without the
-// statistics files (the files written so far are whole) and the result is false.
-bool runGenerations(OptimiserState& s, const std::function<bool()>& stop = {});
+// The reports scroll through the run window, the population table in green.
+class ScreenReporter : public RunReporter {
+ public:
+  void generation(const OptimiserState& s, const std::vector<ReportLine>& lines) override;
+  void bestRecord(const OptimiserState& s, const std::vector<std::string>& lines) override;
+};
 
 }  // namespace optimiser

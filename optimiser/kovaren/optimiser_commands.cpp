@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,13 +21,16 @@
 #include "optimiser/design/design_objective.h"
 #include "optimiser/design/design_search.h"
 #include "optimiser/design/optimiser_tables.h"
+#include "optimiser/design/power_files.h"
 #include "optimiser/design/run_inputs.h"
 #include "optimiser/design/run_name.h"
+#include "optimiser/design/search_follower.h"
 #include "optimiser/design/search_listing.h"
 #include "optimiser/design/search_writers.h"
 #include "optimiser/ga/convergence_chart.h"
-#include "optimiser/kovaren/optimisation_run.h"
-#include "optimiser/kovaren/parameter_dialogue.h"
+#include "optimiser/ga/genetic_run.h"
+#include "optimiser/ga/run_parameters.h"
+#include "platform/file_error.h"
 #include "platform/number_format.h"
 #include "platform/number_reader.h"
 #include "platform/stop_request.h"
@@ -55,6 +58,9 @@ constexpr const char* kHelp =
     "                          kovaren --recherche 2 --objectif p\n"
     "  --poids a,b,c         les trois coefficients de pondération (sinon ceux de choix.obj)\n"
     "                          kovaren --recherche 1 --poids 1,2,0.5\n"
+    "  --toutes              toutes les conceptions dans la liste de --recherche (sinon la\n"
+    "                        meilleure de chaque denture : Z1, Z2, mno, b, matériaux)\n"
+    "                          kovaren --recherche 1 --toutes\n"
     "  --rangs N             nombre de conceptions classées écrites (1 à 20, 20 par défaut)\n"
     "                          kovaren --recherche 1 --rangs 3\n"
     "  --format texte|csv|json  forme de la liste de --recherche ou --compromis (texte par\n"
@@ -79,9 +85,14 @@ constexpr const char* kHelp =
     "                          kovaren --recherche 1 --fils 2\n"
     "  --silencieux          pas de ligne d'avancement sur la sortie d'erreur\n"
     "                          kovaren --recherche 1 --silencieux\n"
-    "--rangs va avec --recherche seule ; --format et --fils avec --recherche et --compromis ;\n"
-    "--objectif et --poids avec --recherche et --ag ; --population, --generations,\n"
-    "--croisement, --mutation et --graine avec --ag seule.\n"
+    "--rangs et --toutes vont avec --recherche seule ; --format et --fils avec --recherche\n"
+    "et --compromis ; --objectif et --poids avec --recherche et --ag ; --population,\n"
+    "--generations, --croisement, --mutation et --graine avec --ag seule.\n"
+    "Une seule commande à la fois. Le JSON de --recherche et de --compromis a une seule forme\n"
+    "(statut complete, arretee ou aucune ; conceptions en nombres, liste vide sans conception\n"
+    "admissible) ; les CSV écrivent les entiers en entiers, le reste avec dix chiffres.\n"
+    "Un fichier de résultat impossible à écrire : les résultats vont tout de même sur la\n"
+    "sortie standard, le fichier est nommé sur la sortie d'erreur et le statut est 2.\n"
     "Statut : 0 fait, 1 aucune conception admissible, 2 erreur d'usage ou de données,\n"
     "130 interrompu (Ctrl-C ou SIGTERM).\n";
 
@@ -94,6 +105,7 @@ struct Options {
   std::string fils;
   std::vector<std::string> donnees;
   bool silencieux = false;
+  bool toutes = false;
   // The options that go with some commands only, as the parser holds them while the
   // command runs, and the commands they go with.
   std::vector<std::pair<const CLI::Option*, int>> belongs;
@@ -116,12 +128,21 @@ double NumberOf(const std::string& option, const std::string& text) {
   return value;
 }
 
+// Checked as a real number before it becomes an int, so that no value is converted out of range.
 int WholeOf(const std::string& option, const std::string& text, int low, int high) {
   const double value = NumberOf(option, text);
-  if (value != static_cast<int>(value) || value < low || value > high)
+  if (!(value >= low && value <= high) || value != std::floor(value))
     throw UsageError(option + " " + text + " : un entier de " + std::to_string(low) + " à " +
                      std::to_string(high) + " est attendu");
   return static_cast<int>(value);
+}
+
+// A probability or the seed, refused with its option, its value and its rule.
+double ProbabilityOf(const std::string& option, const std::string& text, bool (*accepts)(double),
+                     const char* rule) {
+  const double value = NumberOf(option, text);
+  if (!accepts(value)) throw UsageError(option + " " + text + " : " + rule);
+  return value;
 }
 
 // The progress line goes to standard error only when a person watches it there.
@@ -141,11 +162,15 @@ RunSetUp SetUp(const Options& o, const std::string& option, const std::string& m
     throw UsageError("--objectif " + o.objectif + " : o (multiobjectif) ou p (pénalisation)");
   r.objective.scoreKind = o.objectif[0];
   gear::InputOverrides overrides;
-  for (const std::string& donnee : o.donnees)
+  for (const std::string& donnee : o.donnees) {
     if (auto error = overrides.Add(donnee, gear::kOptimiserNames)) throw UsageError(*error);
-  gear::LoadMaterialTable();
-  LoadOptimiserTables();
-  gear::LoadMachineTable();
+    const std::string name = donnee.substr(0, donnee.find('='));
+    if (!ModeReads(name, r.mode))
+      throw UsageError("--donnee " + donnee + " : le mode " + std::to_string(r.mode) +
+                       " ne lit pas " + name + " ; il lit " + PowerFile(r.mode) +
+                       " et prend ses matériaux dans mat_opt.don");
+  }
+  LoadDesignTables();
   if (auto error = loadRunInputs(gear::Gear(), r.mode, r.objective, overrides))
     throw UsageError("données refusées : " + *error);
   if (!o.poids.empty()) {
@@ -181,45 +206,60 @@ SearchInput WholeSpace(const RunSetUp& r) {
   return wholeModeInput(gear::Gear(), r.objective, r.mode);
 }
 
-// Waits for the workers of a search, showing the share examined when asked and stopping
-// them when a signal comes; returns the seconds since start.
-template <class Search>
-double Follow(Search& search, std::chrono::steady_clock::time_point start, bool progress,
-              std::ostream& err) {
-  while (!search.waitFor(std::chrono::milliseconds(250))) {
-    if (platform::StopRequested()) search.stop();
-    if (progress)
-      err << "\r" << platform::FormatFixed(100.0 * search.examined() / search.total(), 5, 1) << " %"
+// Follows a search to its end: its progress on standard error when a person watches it there,
+// and a stop when a signal comes; returns the seconds it took.
+double Follow(SearchThreads& search, bool progress, std::ostream& err) {
+  std::size_t shown = 0;
+  const double seconds = followSearch(search, [&](const SearchProgress& p) {
+    if (progress) {
+      const std::string line = p.line();
+      err << "\r" << line << std::string(shown > line.size() ? shown - line.size() : 0, ' ')
           << std::flush;
+      shown = line.size();
+    }
+    return platform::StopRequested();
+  });
+  if (progress) err << "\r" << std::string(shown, ' ') << "\r" << std::flush;
+  return seconds;
+}
+
+// Writes a result file; when it cannot be written, the error is kept for after the results
+// are printed, so that they are not lost.
+std::optional<platform::FileError> TryWrite(const std::function<void()>& write) {
+  try {
+    write();
+  } catch (const platform::FileError& error) {
+    return error;
   }
-  if (progress) err << "\r" << std::string(8, ' ') << "\r" << std::flush;
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return std::nullopt;
 }
 
 int RunSearch(const Options& o, std::ostream& out, std::ostream& err) {
   CheckFormat(o);
   const int ranks = WholeOf("--rangs", o.rangs, 1, kRankedCount);
   const RunSetUp r = SetUp(o, "--recherche", o.recherche);
-  const SearchInput input = WholeSpace(r);
-  const auto start = std::chrono::steady_clock::now();
+  SearchInput input = WholeSpace(r);
+  input.onePerToothing = !o.toutes;
   DesignSearch search(input, Threads(o));
-  const double seconds = Follow(search, start, ShowProgress(o), err);
+  const double seconds = Follow(search, ShowProgress(o), err);
   const SearchResult result = search.result();
   // A search stopped by a signal leaves optimum.txt as it was.
   if (platform::StopRequested()) return toolkit::kStatusInterrupted;
-  writeOptimumFile(result, input, seconds);
+  const auto failed = TryWrite([&] { writeOptimumFile(result, input, seconds); });
   const double required = input.start.Csecu * input.start.Ptrans;
-  if (result.best.empty()) {
-    err << rankedDesignsText(result, ranks, r.mode, r.objective.scoreKind, seconds, required);
-    return toolkit::kStatusNoDesign;
-  }
+  // Without an admissible design the summary goes to standard error, and a CSV or a JSON
+  // still to standard output: its header, or the object with an empty list.
+  const std::string text =
+      rankedDesignsText(result, ranks, r.mode, r.objective.scoreKind, seconds, required);
+  if (result.best.empty()) err << text;
   if (o.format == "csv")
     out << rankedDesignsCsv(result, ranks, r.mode);
   else if (o.format == "json")
-    out << rankedDesignsJson(result, ranks, r.mode);
-  else
-    out << rankedDesignsText(result, ranks, r.mode, r.objective.scoreKind, seconds, required);
-  return toolkit::kStatusDone;
+    out << rankedDesignsJson(result, ranks, input, seconds);
+  else if (!result.best.empty())
+    out << text;
+  if (failed) throw *failed;
+  return result.best.empty() ? toolkit::kStatusNoDesign : toolkit::kStatusDone;
 }
 
 // The front of the mode: its four files written, then printed; a front without a point
@@ -228,28 +268,22 @@ int RunFront(const Options& o, std::ostream& out, std::ostream& err) {
   CheckFormat(o);
   const RunSetUp r = SetUp(o, "--compromis", o.compromis);
   const SearchInput input = WholeSpace(r);
-  const auto start = std::chrono::steady_clock::now();
   FrontSearch search(input, Threads(o));
-  const double seconds = Follow(search, start, ShowProgress(o), err);
+  const double seconds = Follow(search, ShowProgress(o), err);
   FrontResult front = search.result();
   // A search stopped by a signal leaves the front's files as they were.
   if (platform::StopRequested()) return toolkit::kStatusInterrupted;
   front.seconds = seconds;
-  writeFrontCsv(std::filesystem::path(kFrontCsv), front, input);
-  writeFrontText(std::filesystem::path(kFrontText), front, input);
-  writeFrontPng(kFrontImage, front, input);
-  writeFrontSvg(std::filesystem::path(kFrontDrawing), front, input);
-  if (front.points.empty()) {
-    err << emptyFrontText(front, input);
-    return toolkit::kStatusNoDesign;
-  }
+  const auto failed = TryWrite([&] { writeFrontFiles(front, input); });
+  if (front.points.empty()) err << emptyFrontText(front, input);
   if (o.format == "csv")
     writeFrontCsv(out, front, input);
   else if (o.format == "json")
     out << frontJson(front, input);
-  else
+  else if (!front.points.empty())
     out << frontText(front, input);
-  return toolkit::kStatusDone;
+  if (failed) throw *failed;
+  return front.points.empty() ? toolkit::kStatusNoDesign : toolkit::kStatusDone;
 }
 
 // The best individual of each generation as meilleur.ind holds it, then the run's best:
@@ -269,33 +303,48 @@ void PrintRun(const OptimiserState& s, int mode, std::ostream& out) {
       << listedText(designs.at(best - 1), mode) << "\n";
 }
 
+// The generation reached, on standard error when a person watches it there.
+class ProgressReporter : public RunReporter {
+ public:
+  ProgressReporter(bool shown, std::ostream& err) : shown_(shown), err_(err) {}
+  ~ProgressReporter() override {
+    if (shown_) err_ << "\r" << std::string(20, ' ') << "\r" << std::flush;
+  }
+  void generation(const OptimiserState& s, const std::vector<ReportLine>&) override {
+    if (shown_) err_ << "\rgénération " << s.gen << "/" << s.maxgen << std::flush;
+  }
+  void bestRecord(const OptimiserState&, const std::vector<std::string>&) override {}
+
+ private:
+  bool shown_;
+  std::ostream& err_;
+};
+
 int RunGenetic(const Options& o, std::ostream& out, std::ostream& err) {
   RunParameters p;
   p.popsize = WholeOf("--population", o.population, 1, 80);
   p.maxgen = WholeOf("--generations", o.generations, 1, 70);
-  p.pcross = NumberOf("--croisement", o.croisement);
-  p.pmutation = NumberOf("--mutation", o.mutation);
-  p.seed = NumberOf("--graine", o.graine);
-  if (auto error = parameterError(p)) throw UsageError(*error);
-  const int mode = WholeOf("--ag", o.ag, 1, 3);
-  static DesignObjective objective;
+  p.pcross = ProbabilityOf("--croisement", o.croisement, IsProbability, kProbabilityRule);
+  p.pmutation = ProbabilityOf("--mutation", o.mutation, IsProbability, kProbabilityRule);
+  p.seed = ProbabilityOf("--graine", o.graine, IsSeed, kSeedRule);
+  const RunSetUp r = SetUp(o, "--ag", o.ag);
+  DesignObjective objective;
+  objective.setSettings(r.objective);
   OptimiserState s;
   s.gearObjective = &objective;
-  s.designMode = mode;
-  gear::Gear().designMode = static_cast<std::uint8_t>(mode);
-  runSetup(s, RunRequest::GearRun);
-  const RunSetUp r = SetUp(o, "--ag", o.ag);
-  objective.setSettings(r.objective);
+  s.designMode = r.mode;
+  startRun(s, kGearObjective);
   setParameters(s, p);
-  const bool progress = ShowProgress(o);
-  const bool done = runGenerations(s, [&] {
-    if (progress) err << "\rgénération " << s.gen << "/" << s.maxgen << std::flush;
-    return platform::StopRequested();
-  });
-  if (progress) err << "\r" << std::string(20, ' ') << "\r" << std::flush;
+  bool done = false;
+  {
+    ProgressReporter reporter(ShowProgress(o), err);
+    done = runGenerations(s, reporter, [] { return platform::StopRequested(); });
+  }
   if (!done) return toolkit::kStatusInterrupted;
-  saveConvergenceChart(s.statistics, s.maxgen, lastRunName(s, r.objective.scoreKind));
-  PrintRun(s, mode, out);
+  const auto failed = TryWrite(
+      [&] { saveConvergenceChart(s.statistics, s.maxgen, lastRunName(s, r.objective.scoreKind)); });
+  PrintRun(s, r.mode, out);
+  if (failed) throw *failed;
   return toolkit::kStatusDone;
 }
 
@@ -305,6 +354,7 @@ toolkit::CommandFace OptimiserCommands() {
   auto o = std::make_shared<Options>();
   toolkit::CommandFace face;
   face.help = kHelp;
+  face.commands = {"--recherche", "--ag", "--compromis"};
   face.declare = [o](CLI::App& app) {
     CLI::Option* search = app.add_option("--recherche", o->recherche);
     CLI::Option* genetic = app.add_option("--ag", o->ag)->excludes(search);
@@ -317,6 +367,7 @@ toolkit::CommandFace OptimiserCommands() {
     add("--objectif", o->objectif, kSearch | kGenetic);
     add("--poids", o->poids, kSearch | kGenetic);
     add("--rangs", o->rangs, kSearch);
+    o->belongs.emplace_back(app.add_flag("--toutes", o->toutes), kSearch);
     add("--format", o->format, kSearch | kFront);
     add("--fils", o->fils, kSearch | kFront);
     for (auto [name, value] : {std::pair{"--population", &o->population},

@@ -18,6 +18,7 @@
 #include "optimiser/kovaren/search_progress.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
+#include "platform/file_error.h"
 #include "platform/number_format.h"
 #include "toolkit/bar_menu.h"
 #include "toolkit/frames.h"
@@ -72,19 +73,35 @@ std::optional<int> AskDesignMode() {
   return AskWithRetour(ModeChoiceRecord(), choice);
 }
 
+// Whether the list keeps the best design of each toothing (o, and Enter) or every design
+// (n), asked until one of them is typed.
+bool AskOnePerToothing() {
+  platform::ClearWindow();
+  for (;;) {
+    platform::Write("Une seule conception par denture (Z1, Z2, mno, b, matériaux) ? (o/n) "_cp);
+    platform::TextColor(toolkit::kGreen);
+    const char answer = toolkit::ReadAnswerChar();
+    platform::TextColor(toolkit::kWhite);
+    if (answer == '\0' || answer == 'o' || answer == 'O') return true;
+    if (answer == 'n' || answer == 'N') return false;
+    toolkit::ShowRefusal("o pour une conception par denture, n pour toutes"_cp);
+  }
+}
+
 // Runs the search on every core.
 SearchResult RunSearch(const SearchInput& input, double& seconds) {
   const int threads = allCores();
   DesignSearch search(input, threads);
-  return followSearch(search, threads, seconds);
+  seconds = followOnScreen(search, threads);
+  return search.result();
 }
 
 void ShowRanks(const SearchResult& r, int first, int last, int designMode, char scoreKind) {
   platform::TextColor(toolkit::kGreen);
-  platform::WriteLine(rankedHeader());
+  platform::WriteLine(platform::Cp437FromUtf8(rankedHeader()));
   platform::TextColor(toolkit::kWhite);
   for (int i = first; i <= last; ++i) {
-    toolkit::WriteRow(rankedLine(i, r.best[i - 1], designMode, scoreKind));
+    toolkit::WriteRow(platform::Cp437FromUtf8(rankedLine(i, r.best[i - 1], designMode, scoreKind)));
   }
 }
 
@@ -93,7 +110,8 @@ int ChooseRank(const SearchResult& r, double seconds, double required, int desig
                char scoreKind) {
   const int n = static_cast<int>(r.best.size());
   platform::ClearWindow();
-  for (const std::string& line : searchSummary(r, seconds, required)) platform::WriteLine(line);
+  for (const std::string& line : searchSummary(r, seconds, required))
+    platform::WriteLine(platform::Cp437FromUtf8(line));
   platform::WriteLine("b et dw1 en mm, PadmH et PadmF en kW ; liste dans optimum.txt");
   platform::WriteLine();
   for (int first = 1; first <= n; first += kPerScreen) {
@@ -159,24 +177,31 @@ void exhaustiveSearch(const std::function<void()>& showResults) {
   const std::string title = std::string(kTitle) + " : " + kDesignModeTexts[designMode - 1];
   toolkit::OpenRoadWindow(title);
   toolkit::EnterDialogueWindow();
-  gear::LoadMaterialTable();
-  LoadOptimiserTables();
-  gear::LoadMachineTable();
+  LoadDesignTables();
   gear::GearData& g = gear::Gear();
   g.designMode = static_cast<std::uint8_t>(designMode);
   g.RunMode = '2';
   if (*kind == 2) return frontSearchRoad(designMode, title, showResults);
   ObjectiveSettings objective;
   chooseObjective(g, designMode, objective);
-  const SearchInput input = wholeModeInput(g, objective, designMode);
+  SearchInput input = wholeModeInput(g, objective, designMode);
+  input.onePerToothing = AskOnePerToothing();
 
   double seconds = 0;
   const SearchResult result = RunSearch(input, seconds);
-  writeOptimumFile(result, input, seconds);
+  // A search's results are never lost to a file: when optimum.txt cannot be written they are
+  // listed all the same, and the file is named, as any failed write is, once the list is left.
+  std::optional<platform::FileError> unsaved;
+  try {
+    writeOptimumFile(result, input, seconds);
+  } catch (const platform::FileError& error) {
+    unsaved = error;
+  }
   const double required = g.Csecu * g.Ptrans;
   reanalyseChosen(
       [&] { return ChooseRank(result, seconds, required, designMode, objective.scoreKind); },
       [&](int rank) { return result.best[rank - 1].genes; }, designMode, title, showResults);
+  if (unsaved) throw *unsaved;
 }
 
 }  // namespace optimiser

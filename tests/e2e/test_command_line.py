@@ -96,7 +96,7 @@ def json_holds_the_pages_values():
         # The pinion's limits given (130 and 26 daN/mm2) give kHlim = (130/61)^2 and
         # sigFE = 2.1 x 26; steel type 2 as answered on the screens.
         check(abs(values["kHlim1"] - (130 / 61) ** 2) < 1e-12 and
-              abs(values["sigFE1"] - 54.6) < 1e-12 and values["typeacier"] == "2",
+              abs(values["sigFE1"] - 54.6) < 1e-12 and values["typeacier"] == 2,
               f"{name}: the answers given are not those rated: {values['kHlim1']}")
 
 

@@ -31,6 +31,11 @@ def exponent(value):
 MODULES = "".join(exponent(m) + "\r\n" for m in [100] * 5 + [3, 4, 5] + [100] * 8).encode("ascii")
 
 
+def close(a, b):
+    """Equal to the ten significant digits of a CSV."""
+    return abs(a - b) <= 5e-10 * max(abs(a), abs(b))
+
+
 def folder():
     """A working folder with the delivered optimiser data and the short module list."""
     where = tempfile.mkdtemp(prefix="e2e_")
@@ -78,7 +83,10 @@ def csv_and_json_agree_with_optimum_txt():
         fields = line.split()
         for i, ((column, decimals), value) in enumerate(zip(shown, row)):
             text = fields[column]
-            check(value == text if decimals is None else f"{float(value):.{decimals}f}" == text,
+            # The CSV's ten significant digits, or the decimals optimum.txt shows.
+            check(value == text if decimals is None else
+                  abs(float(value) - float(text)) <= max(0.5 * 10 ** -decimals,
+                                                         5e-10 * abs(float(text))),
                   f"{CSV_HEADER[i]}: {value} against {text}")
         z1, x1, x2, mno, k, b = (float(row[i]) for i in (1, 3, 4, 5, 7, 8))
         # Mode 2 keeps the centre distance: x2 = -x1; the width is K mno; u = 2.5.
@@ -90,10 +98,35 @@ def csv_and_json_agree_with_optimum_txt():
     done = kovaren(where, "--recherche", "2", "--rangs", "5", "--format", "json")
     check(done.returncode == 0, f"json: status {done.returncode}")
     values = json.loads(done.stdout)
-    check(values["examinees"] == 2 ** 23, f"every design of mode 2: {values['examinees']}")
+    examined = values["comptes"]["examinees"]
+    check(examined == 2 ** 23, f"every design of mode 2: {examined}")
     for design, row in zip(values["conceptions"], rows[1:]):
-        check([design[k] for k in ("rang", "Z1", "x1", "PadmH", "score")] ==
-              [float(row[i]) for i in (0, 1, 3, 10, 12)], f"json {design} against csv {row}")
+        # The CSV gives ten significant digits, the JSON every one.
+        check(all(close(design[k], float(row[i]))
+                  for k, i in (("rang", 0), ("Z1", 1), ("x1", 3), ("PadmH", 10), ("score", 12))),
+              f"json {design} against csv {row}")
+    shutil.rmtree(where, ignore_errors=True)
+
+
+def one_design_per_toothing():
+    # By default each toothing (Z1, Z2, mno, K, material) is listed once; --toutes lists the
+    # shifts of one toothing as designs of their own, as the delivered data has them at the top.
+    where = folder()
+    toothings = {}
+    for arguments, line in ([[], "Liste : une seule conception par denture"],
+                            [["--toutes"], "Liste : toutes les conceptions"]):
+        done = kovaren(where, "--recherche", "2", "--format", "csv", *arguments)
+        check(done.returncode == 0, f"{arguments}: status {done.returncode}: {done.stderr!r}")
+        rows = list(csv.DictReader(io.StringIO(done.stdout.decode("utf-8"))))
+        check(len(rows) == 20, f"{arguments}: 20 designs: {rows}")
+        toothings[bool(arguments)] = [tuple(r[k] for k in ("Z1", "Z2", "mno (mm)", "mat", "K"))
+                                      for r in rows]
+        check(any(text.startswith(line) for text in
+                  read(where, "optimum.txt").decode("utf-8").split("\r\n")),
+              f"{arguments}: optimum.txt says {line!r}")
+    check(len(set(toothings[False])) == 20, f"one design per toothing: {toothings[False]}")
+    check(len(set(toothings[True])) < 20, f"--toutes repeats a toothing: {toothings[True]}")
+    check(toothings[False][0] == toothings[True][0], "the same best design")
     shutil.rmtree(where, ignore_errors=True)
 
 
@@ -126,10 +159,12 @@ def usage_and_data_errors():
         (["--recherche", "2", "--bogus"], "--bogus"),
         (["--recherche", "4"], "--recherche 4"),
         (["--recherche", "2", "--rangs", "21"], "--rangs 21"),
+        (["--recherche", "2", "--rangs", "2.5"], "--rangs 2.5"),
         (["--recherche", "2", "--format", "xml"], "--format xml"),
         (["--recherche", "2", "--objectif", "q"], "--objectif q"),
         (["--recherche", "2", "--objectif", "p", "--poids", "1,2,3"], "--poids"),
         (["--recherche", "2", "--poids", "1,2"], "--poids 1,2"),
+        (["--recherche", "2", "--poids", "1,2,3,4"], "--poids 1,2,3,4"),
         (["--recherche", "2", "--donnee", "Ptrnas=3"], "Ptrnas"),
         (["--recherche", "2", "--donnee", "Z1=20"], "Z1"),  # the search chooses the teeth
         (["--recherche", "2", "--donnee", "Ptrans=0"], "Ptrans=0"),
@@ -141,6 +176,7 @@ def usage_and_data_errors():
         (["--ag", "1", "--recherche", "1"], "--recherche"),
         (["--compromis", "2", "--rangs", "3"], "--rangs"),
         (["--compromis", "2", "--objectif", "p"], "--objectif"),
+        (["--compromis", "2", "--toutes"], "--toutes"),
         (["--rangs", "3"], "--rangs"),
     ]
     for arguments, named in cases:
@@ -167,7 +203,8 @@ def usage_and_data_errors():
 
 def stop_while_running(where, arguments, stop, under_way):
     """Runs kovaren with standard error on a terminal, waits for its progress line to show
-    under_way, sends stop and returns the status, what it printed and the seconds it took."""
+    under_way, sends stop and returns the status, what it printed, the seconds it took and
+    what it wrote on standard error after the stop."""
     leader, follower = pty.openpty()
     process = subprocess.Popen([os.path.abspath(sys.argv[1]), *arguments], cwd=where,
                                stdout=subprocess.PIPE, stderr=follower,
@@ -182,8 +219,18 @@ def stop_while_running(where, arguments, stop, under_way):
     started = time.monotonic()
     process.send_signal(stop)
     out, _ = process.communicate(timeout=30)
+    waited = time.monotonic() - started
+    after = b""
+    try:
+        while select.select([leader], [], [], 1)[0]:
+            chunk = os.read(leader, 1024)
+            if not chunk:
+                break
+            after += chunk
+    except OSError:  # the terminal closed with the process
+        pass
     os.close(leader)
-    return process.returncode, out, time.monotonic() - started
+    return process.returncode, out, waited, after
 
 
 def stopped_runs_leave_their_files_whole():
@@ -199,9 +246,10 @@ def stopped_runs_leave_their_files_whole():
         old = b"an older list\r\n"
         write(where, "optimum.txt", old)
         before = set(os.listdir(where))
-        status, out, waited = stop_while_running(where, arguments, stop, under_way)
+        status, out, waited, err = stop_while_running(where, arguments, stop, under_way)
         name = f"{arguments[0]} {stop.name}"
         check(status == 130, f"{name}: status {status}")
+        check(b"kovaren : interrompu" in err, f"{name}: standard error {err!r}")
         check(waited < 10, f"{name}: {waited:.1f} s to stop")
         check(out == b"", f"{name}: nothing printed: {out!r}")
         check(read(where, "optimum.txt") == old, f"{name}: optimum.txt changed")
@@ -233,7 +281,7 @@ def front_of_mode_2():
         p, vol, _, z1, z2, x1, x2, mno, k, b, dw1, padm_h, padm_f = (
             float(v) for i, v in enumerate(row) if i not in (0, 9))  # all but rang and mat
         # Worked from the columns themselves: Csecu 1.5, u 2.5, x2 = -x1 in mode 2.
-        check(abs(p - min(padm_h, padm_f) / 1.5) <= 1e-12 * p, f"P of {row}")
+        check(abs(p - min(padm_h, padm_f) / 1.5) <= 2e-9 * p, f"P of {row}")
         check(abs(vol - (mno * z1) ** 2 * b) <= 1e-9 * vol and abs(b - k * mno) < 1e-9,
               f"Vol1 and b of {row}")
         check(z2 == int(2.5 * z1 + 0.5) and abs(x1 + x2) < 1e-12 and b <= 60 and dw1 <= 120,
@@ -246,12 +294,17 @@ def front_of_mode_2():
     for row in list(csv.reader(io.StringIO(done.stdout.decode("utf-8"))))[1:]:
         z1, mno, b, padm_h, padm_f = (float(row[i]) for i in (1, 5, 8, 10, 11))
         p, vol = min(padm_h, padm_f) / 1.5, (mno * z1) ** 2 * b
-        check(not any(vol <= v and p >= q and (vol, p) != (v, q) for q, v in points),
+        # Beyond the rounding of ten digits: smaller and no weaker, or stronger and no larger.
+        check(not any((vol < v * (1 - 1e-9) and p >= q * (1 - 1e-9)) or
+                      (p > q * (1 + 1e-9) and vol <= v * (1 + 1e-9)) for q, v in points),
               f"{row} beats a point of the front")
     values = json.loads(kovaren(where, "--compromis", "2", "--format", "json").stdout)
-    check([[p["P"], p["Vol1"], p["mat"]] for p in values["points"]] ==
-          [[float(r[1]), float(r[2]), r[9]] for r in rows[1:]], "json points against csv")
-    check(values["unites"]["Vol1"] == "mm3" and values["examinees"] == 2 ** 23, "json counts")
+    check(len(values["conceptions"]) == len(rows) - 1 and
+          all(close(p["P"], float(r[1])) and close(p["Vol1"], float(r[2])) and
+              p["mat"] == int(r[9]) for p, r in zip(values["conceptions"], rows[1:])),
+          "json points against csv")
+    check(values["unites"]["Vol1"] == "mm3" and values["comptes"]["examinees"] == 2 ** 23,
+          "json counts")
     text = kovaren(where, "--compromis", "2").stdout.decode("utf-8").split("\n")
     listed = text[next(i for i, line in enumerate(text) if line.startswith("rang  P kW")) + 1:]
     check(len(listed) == len(points) + 1, f"a line a point: {listed}")
@@ -310,12 +363,35 @@ def seeded_run_equals_the_screens():
         shutil.rmtree(where, ignore_errors=True)
 
 
+def tied_best_names_the_first_generation():
+    # In a small population with little mutation the best design comes back generation after
+    # generation with the very same score: the run's best is the first generation that
+    # reached the highest score. stockage.SGA holds each generation's maximum as 6 bytes
+    # (after a record of zeros), compared here byte for byte.
+    where = folder()
+    generations = 30
+    done = kovaren(where, "--ag", "2", "--population", "6", "--generations", str(generations),
+                   "--mutation", "0.001", "--graine", "0.25")
+    check(done.returncode == 0, f"status {done.returncode}: {done.stderr!r}")
+    records = read(where, "stockage.SGA")
+    maxima = [records[12 * g:12 * g + 6] for g in range(1, generations + 1)]
+    highest = max(maxima, key=lambda b: (b[0], int.from_bytes(b[1:6], "little") & (2 ** 39 - 1)))
+    reaching = [g + 1 for g, b in enumerate(maxima) if b == highest]
+    check(len(reaching) >= 2, f"a plateau of the best score: generations {reaching}")
+    printed = done.stdout.decode("utf-8").split("\n")
+    check(printed[generations].startswith(f"meilleur de la course : génération {reaching[0]},"),
+          f"the first generation of {reaching}: {printed[generations]!r}")
+    shutil.rmtree(where, ignore_errors=True)
+
+
 def test():
     csv_and_json_agree_with_optimum_txt()
+    one_design_per_toothing()
     no_admissible_design()
     usage_and_data_errors()
     stopped_runs_leave_their_files_whole()
     seeded_run_equals_the_screens()
+    tied_best_names_the_first_generation()
     front_of_mode_2()
 
 

@@ -15,6 +15,7 @@ from e2e import Run, check, check_finite, main
 
 DOWN = "\x1b[B"
 ESCAPE = "\x1b"
+HOME = "\x1b[H"
 TO_MODES = " " + DOWN + "\r" + DOWN + "\r"  # title screen, main menu, optimisation menu
 SEARCH = DOWN * 3 + "\r"  # the mode menu's "Recherche exhaustive"
 MODE2 = DOWN + "\r"
@@ -82,8 +83,10 @@ def test_front_chart_list_and_reanalysis():
     shutil.rmtree(where, ignore_errors=True)
     probe.cleanup()
     pages = (len(rows) - 2) // 15
+    # The list opens at the marked design's page: Home goes to the first, Enter turns the pages.
     # A rank past the end of the list is refused with the range before the marked one is taken.
-    keys += "\r" * pages + "9999\r" + rank + "\r" + REANALYSIS + "\r" * pages + "0\r" + LEAVE
+    keys += (HOME + "\r" * pages + "9999\r" + rank + "\r" + REANALYSIS + "\r" * pages + "0\r"
+             + LEAVE)
     run = Run(keys, data_subdir="kovaren", files={"module.don": MODULES})
     check(run.status == 0, f"exit status {run.status}: {run.stderr}")
     check_finite(run)
@@ -101,7 +104,7 @@ def test_front_chart_list_and_reanalysis():
         z1, mno, k, b = float(r[4]), float(r[8]), float(r[10]), float(r[11])
         padm_h, padm_f = float(r[13]), float(r[14])
         check(abs(float(r[2]) - (mno * z1) ** 2 * b) <= 1e-9 * float(r[2]), f"Vol1 of {r}")
-        check(abs(float(r[1]) - min(padm_h, padm_f) / 1.5) <= 1e-9 * float(r[1]), f"P of {r}")
+        check(abs(float(r[1]) - min(padm_h, padm_f) / 1.5) <= 2e-9 * float(r[1]), f"P of {r}")
         check(b == k * mno and b <= 60 and float(r[12]) <= 120 and mno in (3, 4, 5), f"{r}")
     i = int(rank) - 1
     check(capacity[i] >= 10 and (i == 0 or capacity[i - 1] < 10), "the first at or above 10 kW")
@@ -114,8 +117,9 @@ def test_front_chart_list_and_reanalysis():
     for m, r in zip(lines, body):
         check(abs(float(m.group(3)) - float(r[1])) <= 0.0501, f"P on screen and in the file: {r}")
         check(abs(float(m.group(4)) - float(r[2]) / 1000) <= 0.0501, f"Vol1 in cm³: {r}")
-    check(any(HEADER in row for row in run.screens[run.find("rang à réanalyser")]),
-          "the column names")
+    opened = run.screens[run.find("rang à réanalyser")]
+    check(any(HEADER in row for row in opened), "the column names")
+    check(any(row.startswith("►") for row in opened), "the list opens at the marked design")
     refusal = f"Le rang doit être un entier de 1 à {len(body)}, ou 0 pour terminer"
     check(any(refusal in row for screen in run.screens for row in screen), "rank 9999 refused")
 

@@ -14,6 +14,7 @@ LEAVE = "0" "00\r"  # mode, optimisation and main menus, end screen
 RANKED = "\r"  # what to search: the designs ranked by an objective
 WEIGHTS = "o\r" "\r\r\r" "o\r"
 POWER = "\r" * 14 + "2\r1\r\r1\r2\r" + "o\r"  # the delivered values, steel 2, tooth 1, machines
+ONE_PER_TOOTHING = "\r"  # the list's question, o by default
 REANALYSIS = "\r" "\r" "\r\r" "0" "0"  # the result pages on screen, then back
 HEADER = "rg Z1  Z2   x1    x2   mno   mat  K     b   dw1 PadmH PadmF          score"
 LINE = re.compile(r" *(\d+) +(\d+) +(\d+) +(\d\.\d\d) +(-?\d\.\d\d) +(\d+\.\d\d) +(\d+) +(\d+) +"
@@ -48,7 +49,7 @@ def ranked_lines(rows):
 
 
 def test_search_list_and_reanalysis():
-    keys = (TO_MODES + SEARCH + DOWN + "\r" + RANKED + WEIGHTS + POWER
+    keys = (TO_MODES + SEARCH + DOWN + "\r" + RANKED + WEIGHTS + POWER + ONE_PER_TOOTHING
             + "\r" + "1\r" + REANALYSIS + "\r" + "0\r" + LEAVE)
     run = Run(keys, data_subdir="kovaren", files={"module.don": MODULES})
     check(run.status == 0, f"exit status {run.status}: {run.stderr}")
@@ -93,15 +94,16 @@ def test_search_list_and_reanalysis():
 def test_escape_and_empty_result():
     # However many designs were found before Escape: Enter for a second screen of them, or an
     # empty answer that the rank question asks again.
-    keys = (TO_MODES + SEARCH + DOWN + "\r" + RANKED + WEIGHTS + POWER + ESCAPE
-            + "\r0\r" + LEAVE)
+    keys = (TO_MODES + SEARCH + DOWN + "\r" + RANKED + WEIGHTS + POWER + ONE_PER_TOOTHING
+            + ESCAPE + "\r0\r" + LEAVE)
     run = Run(keys, data_subdir="kovaren", files={"module.don": MODULES})
     check(run.status == 0, f"exit status {run.status}: {run.stderr}")
     run.find("Recherche arrêtée par Echap : les meilleures trouvées jusque-là")
     run.cleanup()
 
     pinion_too_small = power_data(delivered("pui2.don"), 100000, 5)
-    keys = TO_MODES + SEARCH + DOWN + "\r" + RANKED + WEIGHTS + POWER + "0\r" + LEAVE
+    keys = (TO_MODES + SEARCH + DOWN + "\r" + RANKED + WEIGHTS + POWER + ONE_PER_TOOTHING
+            + "0\r" + LEAVE)
     run = Run(keys, data_subdir="kovaren", files={"pui2.don": pinion_too_small})
     check(run.status == 0, f"exit status {run.status}: {run.stderr}")
     check_finite(run)

@@ -19,14 +19,14 @@ class ScriptedKeys : public ScriptedConsole {};
 
 TEST_F(ScriptedKeys, DecodesTheFixedKeyContract) {
   Keys(
-      "a\r\n\n\r\x1b[A\x1b[B\x1b[C\x1b[D\x1b[H\x1b[F\x1b[21~\x1bq\x7f\x08"
+      "a\r\n\n\r\x1b[A\x1b[B\x1b[C\x1b[D\x1b[H\x1b[F\x1b[21~\x1b[5~\x1b[6~\x1bq\x7f\x08"
       "\xc3\xa9\xc3\xa8\xc3\xa0\xc3\xa7\xc2\xb0\x1b");
   const platform::Key expected[] = {
       CharKey('a'),      CharKey(13),       CharKey(13),       CharKey(13),       ExtendedKey(0x48),
       ExtendedKey(0x50), ExtendedKey(0x4D), ExtendedKey(0x4B), ExtendedKey(0x47), ExtendedKey(0x4F),
-      ExtendedKey(0x44), CharKey(27),       CharKey('q'),      CharKey(8),        CharKey(8),
-      CharKey(0x82),     CharKey(0x8A),     CharKey(0x85),     CharKey(0x87),     CharKey(0xF8),
-      CharKey(27),
+      ExtendedKey(0x44), ExtendedKey(0x49), ExtendedKey(0x51), CharKey(27),       CharKey('q'),
+      CharKey(8),        CharKey(8),        CharKey(0x82),     CharKey(0x8A),     CharKey(0x85),
+      CharKey(0x87),     CharKey(0xF8),     CharKey(27),
   };
   for (const platform::Key& key : expected) {
     platform::Key got = platform::ReadKey();

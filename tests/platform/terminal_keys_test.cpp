@@ -4,6 +4,8 @@
 #include <curses.h>
 #include <gtest/gtest.h>
 
+#include "platform/page_keys.h"
+
 namespace platform {
 namespace {
 
@@ -30,7 +32,9 @@ TEST(TerminalKeysTest, DecodesKeyCodesAndCharacters) {
       {"keypad end", true, KEY_C1, Delivers(ExtendedKey(scan::kEnd))},
       {"F10", true, KEY_F(10), Delivers(ExtendedKey(scan::kF10))},
       {"F9 unused", true, KEY_F(9), {}},
-      {"page down unused", true, KEY_NPAGE, {}},
+      {"page up", true, KEY_PPAGE, Delivers(ExtendedKey(scan::kPageUp))},
+      {"page down", true, KEY_NPAGE, Delivers(ExtendedKey(scan::kPageDown))},
+      {"insert unused", true, KEY_IC, {}},
       {"backspace key", true, KEY_BACKSPACE, Delivers(CharKey(keycode::kBackspace))},
       {"DEL byte", false, 0x7F, Delivers(CharKey(keycode::kBackspace))},
       {"BS byte", false, 0x08, Delivers(CharKey(keycode::kBackspace))},

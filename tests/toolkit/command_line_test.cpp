@@ -1,9 +1,11 @@
-// The programs' command line: --help and --version answer and stop, anything else is refused
-// with the usage on standard error, and no argument lets the program run.
+// The programs' command line: --help and --version answer and stop wherever they stand, a second
+// command and anything else is refused with the usage on standard error, and no argument lets
+// the program run.
 #include "toolkit/command_line.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,10 +21,11 @@ struct Answer {
   std::string err;
 };
 
-Answer AnswerFor(Program program, const std::vector<std::string>& arguments) {
+Answer AnswerFor(Program program, const std::vector<std::string>& arguments,
+                 const CommandFace& face = {}) {
   SetProgram(program);
   std::ostringstream out, err;
-  Answer answer{AnswerArguments(arguments, out, err), out.str(), err.str()};
+  Answer answer{AnswerArguments(arguments, out, err, face), out.str(), err.str()};
   SetProgram(Program::Analyser);
   return answer;
 }
@@ -49,8 +52,7 @@ TEST(CommandLine, HelpAndVersionAnswerOnStandardOutput) {
 }
 
 TEST(CommandLine, AnyOtherArgumentIsRefusedWithTheUsageOnStandardError) {
-  const std::vector<std::vector<std::string>> refused{
-      {"-h"}, {"--Help"}, {"geo.don"}, {"--help", "--version"}, {"--version", "x"}, {""}};
+  const std::vector<std::vector<std::string>> refused{{"-h"}, {"--Help"}, {"geo.don"}, {""}};
   for (const std::vector<std::string>& arguments : refused) {
     SCOPED_TRACE(testing::PrintToString(arguments));
     const Answer answer = AnswerFor(Program::Analyser, arguments);
@@ -59,6 +61,61 @@ TEST(CommandLine, AnyOtherArgumentIsRefusedWithTheUsageOnStandardError) {
     EXPECT_EQ(answer.err.rfind("telimor : argument ", 0), 0u);
     EXPECT_NE(answer.err.find("\nUsage : telimor [--help | --version]\n"), std::string::npos);
   }
+}
+
+// A face with two commands that take a value, and one that runs and counts its runs.
+CommandFace TwoCommands(int& runs) {
+  auto values = std::make_shared<std::vector<std::string>>(2);
+  CommandFace face;
+  face.help = "  --un N\n  --deux N\n";
+  face.commands = {"--un", "--deux"};
+  face.declare = [values](CLI::App& app) {
+    app.add_option("--un", (*values)[0]);
+    app.add_option("--deux", (*values)[1]);
+  };
+  face.run = [values, &runs](std::ostream&, std::ostream&) -> std::optional<int> {
+    ++runs;
+    return kStatusDone;
+  };
+  return face;
+}
+
+TEST(CommandLine, HelpAndVersionWinWhereverTheyStand) {
+  int runs = 0;
+  const CommandFace face = TwoCommands(runs);
+  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+           {"--help", "--version"}, {"--un", "3", "--help"}, {"x", "--help", "--un", "--deux"}}) {
+    const Answer answer = AnswerFor(Program::Optimiser, arguments, face);
+    EXPECT_EQ(answer.status, 0);
+    EXPECT_EQ(answer.out.rfind("Usage : kovaren [--help | --version]\n", 0), 0u);
+    EXPECT_EQ(answer.err, "");
+  }
+  const Answer version = AnswerFor(Program::Analyser, {"--un", "1e12", "--version"}, face);
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "telimor 1.0.0\n");
+  EXPECT_EQ(runs, 0);
+}
+
+TEST(CommandLine, SecondCommandIsRefusedTheSameOrAnother) {
+  int runs = 0;
+  const CommandFace face = TwoCommands(runs);
+  const struct {
+    std::vector<std::string> arguments;
+    const char* message;
+  } cases[] = {
+      {{"--un", "1", "--deux", "2"}, "une seule commande à la fois : --un ou --deux\n"},
+      {{"--deux=2", "--un", "1"}, "une seule commande à la fois : --deux ou --un\n"},
+      {{"--un", "1", "--un", "2"}, "une seule commande à la fois : --un donnée deux fois\n"},
+  };
+  for (const auto& c : cases) {
+    const Answer answer = AnswerFor(Program::Optimiser, c.arguments, face);
+    EXPECT_EQ(answer.status, 2);
+    EXPECT_EQ(answer.err.substr(0, answer.err.find('\n') + 1),
+              std::string("kovaren : ") + c.message);
+  }
+  EXPECT_EQ(runs, 0);
+  EXPECT_EQ(AnswerFor(Program::Optimiser, {"--un", "1"}, face).status, 0);
+  EXPECT_EQ(runs, 1);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ class Iso6336File : public ::testing::Test {
   testing::WorkDir dir_;
 };
 
-// The delivered files hold the formula sheet's defaults for both programs.
+// The delivered files hold the defaults of an ordinary hobbed steel pair for both programs.
 TEST_F(Iso6336File, DeliveredFilesHoldTheDefaultsOfAnOrdinaryHobbedPair) {
   for (const char* program : {"telimor", "kovaren"}) {
     WriteBytes(kInputFile, ReadBytes(std::filesystem::path(DATA_DIR) / program / kInputFile));

@@ -1,7 +1,8 @@
 // The ISO 6336 method B rating through its engine, against the published values of two worked
 // checks (ISO/TR 6336-30:2017 example 1; a commercial method B report of the NREL 5 MW
-// gearbox's parallel stage), the values the formula sheet gives for the same pairs, and
-// single factors worked out by hand where a wrong branch would show.
+// gearbox's parallel stage), the values of a reference calculation of the same pairs by the
+// standard's method B (worked outside this program), and single factors worked out by hand
+// where a wrong branch would show.
 #include "gear/calc/iso6336_rating.h"
 
 #include <gtest/gtest.h>
@@ -162,8 +163,9 @@ TEST(Iso6336TechnicalReport, BoresOfHalfTheMeanDiameterGiveThePublishedKvAndSafe
                {{"Kv", r.Kv, 1.00308}, {"SH1", r.SH[0], 1.02853}, {"SH2", r.SH[1], 1.08697}});
 }
 
-// Bending is not published for this example: the sheet's values, both editions.
-TEST(Iso6336TechnicalReport, BendingAsTheSheetGivesItInBothEditions) {
+// Bending is not published for this example: the reference calculation's values, both
+// editions.
+TEST(Iso6336TechnicalReport, BendingAsTheReferenceCalculationGivesItInBothEditions) {
   Case c = TechnicalReportCase();
   const Result r2019 = Rate(c);
   ExpectWithin(0.001, {{"YF1", r2019.YF[0], 1.2085},
@@ -269,7 +271,8 @@ TEST(Iso6336Nrel, DeviationsOfGradeSixAsTheReportGivesThem) {
   EXPECT_EQ(r.fHbeta1328[1], 19);
 }
 
-// The sheet's values for the same pair with its defaults (2019 edition, KHα from fpb), and
+// The reference calculation's values for the same pair with the defaults (2019 edition, KHα
+// from fpb), and
 // KHβ by method C, which the report does not use.
 TEST(Iso6336Nrel, SamePairWithTheDefaultsAndKHbetaByMethodC) {
   Case c = NrelCase();

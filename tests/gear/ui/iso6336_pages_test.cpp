@@ -231,7 +231,8 @@ TEST_F(Iso6336Screen, SavedSetEndsWithTheSummaryAndTheTwoPages) {
   EXPECT_TRUE(rated.ends_with(PagesText(g, r)));
 }
 
-// Exactly the keys the issue names, in its order, then the edition and the units.
+// Exactly the keys of the command line's object, in their order, then the edition and the
+// units.
 TEST(Iso6336Json, KeysUnitsAndNullsOutsideTheMethod) {
   const std::vector<std::string> keys = {
       "Ft",        "v",        "Kv",          "KHbeta",   "KFbeta",      "KHalpha",     "KFalpha",

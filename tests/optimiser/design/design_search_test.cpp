@@ -14,6 +14,7 @@
 #include "support/case_name.h"
 #include "support/design_limits_reference.h"
 #include "support/search_conditions.h"
+#include "support/toothing_reference.h"
 
 namespace optimiser {
 namespace {
@@ -107,6 +108,45 @@ TEST_P(SearchEqualsEnumeration, SameCountsAndRanking) {
     EXPECT_EQ(found.best[i].dw1, expected.best[i].dw1);
     EXPECT_EQ(found.best[i].PadmH, expected.best[i].PadmH);
     EXPECT_EQ(found.best[i].PadmF, expected.best[i].PadmF);
+  }
+}
+
+// One design per toothing: the best of each toothing as the plain enumeration finds them,
+// with the counts of the whole space; the full list of the same space repeats a toothing, so
+// that the case tells the two lists apart.
+TEST_P(SearchEqualsEnumeration, OneDesignPerToothing) {
+  const Case& c = GetParam();
+  SearchInput in = SearchInputFor(c.designMode, c.space, c.objective);
+  in.start.beta = c.beta;
+  in.start.Rtm = c.Rtm;
+  in.start.Ptrans = c.Ptrans;
+  std::uint64_t admissible = 0;
+  const std::vector<reference::ToothingBest> expected =
+      reference::BestOfEachToothing(in, kRankedCount, admissible);
+  const SearchResult every = searchDesigns(in, 2);
+  in.onePerToothing = true;
+  const SearchResult found = searchDesigns(in, 2);
+
+  EXPECT_EQ(found.admissible, admissible);
+  EXPECT_EQ(found.admissible, every.admissible);
+  EXPECT_EQ(found.excluded, every.excluded);
+  EXPECT_EQ(found.bestPower, every.bestPower);
+  const auto repeats = [](const std::vector<RankedDesign>& list) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+      for (std::size_t j = 0; j < i; ++j)
+        if (list[i].Z1 == list[j].Z1 && list[i].mno == list[j].mno && list[i].K == list[j].K &&
+            list[i].genes.material == list[j].genes.material)
+          return true;
+    return false;
+  };
+  EXPECT_TRUE(repeats(every.best));
+  EXPECT_FALSE(repeats(found.best));
+  ASSERT_EQ(found.best.size(), expected.size());
+  for (std::size_t i = 0; i < found.best.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(chromosomeText(found.best[i].genes, c.designMode), expected[i].bits);
+    EXPECT_EQ(found.best[i].score, expected[i].score);
+    EXPECT_EQ(found.best[i].Z2, expected[i].Z2);
   }
 }
 

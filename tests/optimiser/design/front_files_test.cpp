@@ -4,14 +4,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "optimiser/design/design_front.h"
 #include "optimiser/design/front_chart.h"
 #include "optimiser/design/front_listing.h"
 #include "platform/braille_render.h"
 #include "platform/cp437.h"
+#include "platform/file_error.h"
 #include "platform/number_format.h"
+#include "platform/text_file.h"
 #include "support/temp_dir.h"
 
 namespace optimiser {
@@ -70,7 +75,12 @@ std::vector<std::string> Split(const std::string& s, char sep) {
   return parts;
 }
 
-TEST(FrontFiles, CsvGivesEveryValueBack) {
+// Every value to ten significant digits: what a spreadsheet shows, without binary noise.
+bool TenDigits(const std::string& cell, double value) {
+  return std::fabs(std::stod(cell) - value) <= 5e-10 * std::fabs(value);
+}
+
+TEST(FrontFiles, CsvGivesEveryValueToTenDigits) {
   const Fixture f;
   std::ostringstream out;
   writeFrontCsv(out, f.front, f.input);
@@ -89,15 +99,18 @@ TEST(FrontFiles, CsvGivesEveryValueBack) {
     const FrontDesign& d = f.front.points[i - 1];
     EXPECT_EQ(cells[0], std::to_string(i));
     const double expected[] = {d.capacity, d.volume, d.aw, d.Z1, d.Z2, d.x1, d.x2, d.mno};
-    for (int c = 0; c < 8; ++c) EXPECT_EQ(std::stod(cells[c + 1]), expected[c]) << c;
+    for (int c = 0; c < 8; ++c) EXPECT_TRUE(TenDigits(cells[c + 1], expected[c])) << c;
     EXPECT_EQ(cells[9], "5");
-    EXPECT_EQ(std::stod(cells[10]), d.K);
-    EXPECT_EQ(std::stod(cells[11]), d.b);
-    EXPECT_EQ(std::stod(cells[12]), d.dw1);
-    EXPECT_EQ(std::stod(cells[13]), d.PadmH);
-    EXPECT_EQ(std::stod(cells[14]), d.PadmF);
+    EXPECT_TRUE(TenDigits(cells[10], d.K));
+    EXPECT_TRUE(TenDigits(cells[11], d.b));
+    EXPECT_TRUE(TenDigits(cells[12], d.dw1));
+    EXPECT_TRUE(TenDigits(cells[13], d.PadmH));
+    EXPECT_TRUE(TenDigits(cells[14], d.PadmF));
   }
-  EXPECT_EQ(Split(lines[1], ',')[6], "0.3");  // the shortest exact text, point as separator
+  const std::vector<std::string> first = Split(lines[1], ',');
+  EXPECT_EQ(first[6], "0.3");          // point as separator
+  EXPECT_EQ(first[3], "76.12345679");  // aw to ten digits
+  EXPECT_EQ(first[12], "43");          // dw1 43.0000000001: whole at ten digits
 
   // Mode 2 gives the wheel -x1: an unshifted pair has x2 = -0, which reads as 0.
   FrontResult unshifted;
@@ -146,13 +159,32 @@ TEST(FrontFiles, ListLinesFitUnderTheirColumns) {
   for (int mode : {2, 3}) {
     for (std::size_t i = 0; i < f.front.points.size(); ++i) {
       SCOPED_TRACE(mode * 10 + i);
-      const std::string line = frontLine(120 + i, f.front.points[i], mode, i == 1);
+      const std::string line =
+          platform::Cp437FromUtf8(frontLine(120 + i, f.front.points[i], mode, i == 1));
       EXPECT_EQ(line.size(), header.size()) << line;
       EXPECT_EQ(line.substr(0, 4), std::string(i == 1 ? "\x10" : " ") + std::to_string(120 + i));
       // The last column, PadmF, ends under its name.
       EXPECT_EQ(line.substr(74), platform::FormatFixed(f.front.points[i].PadmF, 6, 1));
       EXPECT_EQ(line.substr(47, 6), mode == 3 ? " 23/16" : "     5");
     }
+  }
+}
+
+// A power keeps one decimal while it rounds below 1000, then none: the last two columns stay
+// six wide.
+TEST(FrontFiles, PowersLoseTheirDecimalAt1000) {
+  const Fixture f;
+  FrontDesign d = f.front.points[0];
+  const struct {
+    double kW;
+    const char* shown;
+  } cases[] = {{999.94, " 999.9"}, {999.96, "  1000"}, {12345.4, " 12345"}, {0.04, "   0.0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kW);
+    d.PadmH = c.kW;
+    d.PadmF = c.kW;
+    const std::string line = frontLine(1, d, 2, false);
+    EXPECT_EQ(line.substr(68), std::string(c.shown) + c.shown);
   }
 }
 
@@ -210,8 +242,7 @@ TEST(FrontChart, PageReadsAlone) {
   EXPECT_EQ(screen.ShapeAt(cx, cy), 1);  // the point itself, blue
 
   TempDir dir;
-  writeFrontPng(kFrontImage, f.front, f.input);
-  writeFrontSvg(std::filesystem::path(kFrontDrawing), f.front, f.input);
+  writeFrontFiles(f.front, f.input);
   const std::string png = FileBytes(kFrontImage);
   ASSERT_GT(png.size(), 24u);
   EXPECT_EQ(png.substr(1, 3), "PNG");
@@ -291,11 +322,41 @@ TEST(FrontChart, PartialFrontSaysSoOnALineOfItsOwn) {
   EXPECT_EQ(rows[23], Centred(frontChartLegend(f.front, 10)));
   EXPECT_EQ(rows[24], Centred(partial));
 
-  TempDir dir;
-  writeFrontSvg(std::filesystem::path(kFrontDrawing), f.front, f.input);
-  EXPECT_NE(FileBytes(kFrontDrawing).find(">" + partial + "</text>"), std::string::npos);
+  std::ostringstream svg;
+  writeFrontSvg(svg, f.front, f.input);
+  EXPECT_NE(svg.str().find(">" + partial + "</text>"), std::string::npos);
   f.front.stopped = false;
   EXPECT_EQ(frontChartPartial(f.front, f.input), std::nullopt);
+}
+
+// A failure on the third file (front.png, read-only) leaves the four old files as they were,
+// the first two as well, and no temporary file behind.
+TEST(FrontFiles, WrittenAllOrNothing) {
+  const Fixture f;
+  TempDir dir;
+  for (const char* name : {kFrontCsv, kFrontText, kFrontImage, kFrontDrawing})
+    platform::WriteTextFile(name, std::string("old ") + name);
+  std::filesystem::permissions(kFrontImage, std::filesystem::perms::owner_read |
+                                                std::filesystem::perms::group_read |
+                                                std::filesystem::perms::others_read);
+  try {
+    writeFrontFiles(f.front, f.input);
+    ADD_FAILURE() << "a read-only front.png was replaced";
+  } catch (const platform::FileError& e) {
+    EXPECT_EQ(e.file(), kFrontImage);
+  }
+  for (const char* name : {kFrontCsv, kFrontText, kFrontImage, kFrontDrawing})
+    EXPECT_EQ(FileBytes(name), std::string("old ") + name);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names.size(), 4u) << "a temporary file stayed";
+
+  std::filesystem::permissions(kFrontImage, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+  writeFrontFiles(f.front, f.input);
+  EXPECT_EQ(FileBytes(kFrontCsv).rfind("rang,P (kW)", 0), 0u);
+  EXPECT_EQ(FileBytes(kFrontImage).substr(1, 3), "PNG");
 }
 
 }  // namespace

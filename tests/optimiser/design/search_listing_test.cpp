@@ -40,6 +40,10 @@ TEST(SearchListing, MostExcludingLimitByShareOfTheDesignsReachingIt) {
       // 990 too wide (99 %), 5 of the 10 left too thin at the tip (50 %).
       {"the face width when it excludes the largest share",
        Counts({{Limit::FaceWidth, 990}, {Limit::TipThickness, 5}}), Limit::FaceWidth},
+      // 500 too wide (50 %), 250 of the 500 left fail on pitting (50 %): the tie names
+      // the limit checked first.
+      {"equal shares name the earlier limit",
+       Counts({{Limit::FaceWidth, 500}, {Limit::Pitting, 250}}), Limit::FaceWidth},
       {"nothing excluded", LimitCounts{}, std::nullopt},
   };
   for (const Case& c : cases) {
@@ -60,8 +64,8 @@ TEST(SearchListing, NothingAdmissibleNamesThePowerTheGeometryAllowsAndTheLimit) 
   std::string text;
   for (const std::string& line : searchSummary(r, 2.5, 150000)) {
     // Each line within the search window's 75 columns, so that none wraps.
-    EXPECT_LT(line.size(), 75u) << line;
-    text += platform::Utf8FromCp437(line) + "\n";
+    EXPECT_LT(platform::Cp437FromUtf8(line).size(), 75u) << line;
+    text += line + "\n";
   }
   EXPECT_NE(text.find("Puissance la plus élevée dans les limites géométriques :\n"
                       "  Ptrans = min(PadmH, PadmF)/Csecu = 123456.789 kW\n"),
@@ -197,12 +201,12 @@ TEST(SearchListing, MaterialRowsAreThoseTheSearchReads) {
   };
   EXPECT_TRUE(has(optimumText(r, in, 1, "d"), " 8/5 "));
   EXPECT_TRUE(has(rankedDesignsCsv(r, 1, 3), ",8/5,"));
-  EXPECT_TRUE(has(rankedDesignsJson(r, 1, 3), "\"mat\": \"8/5\""));
+  EXPECT_TRUE(has(rankedDesignsJson(r, 1, in, 1), "\"mat1\": 8,\n      \"mat2\": 5,"));
   EXPECT_TRUE(has(rankedLine(1, ranked, 3, 'o'), " 8/ 5 "));
   std::ostringstream csv;
   writeFrontCsv(csv, front, in);
   EXPECT_TRUE(has(csv.str(), ",8/5,"));
-  EXPECT_TRUE(has(frontJson(front, in), "\"mat\": \"8/5\""));
+  EXPECT_TRUE(has(frontJson(front, in), "\"mat1\": 8,\n      \"mat2\": 5,"));
   EXPECT_TRUE(has(frontLine(1, point, 3, false), " 8/5 "));
 }
 

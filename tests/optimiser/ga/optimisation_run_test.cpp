@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "optimiser/ga/gear_objective.h"
+#include "optimiser/ga/generation_report.h"
 #include "optimiser/ga/run_statistics.h"
-#include "optimiser/kovaren/generation_report.h"
 #include "optimiser/kovaren/parameter_dialogue.h"
 #include "platform/backend.h"
 #include "platform/console.h"
@@ -342,9 +342,8 @@ TEST_F(ParameterDialogue, GearModeTakesOnlyTheLengthItsPromptShows) {
 }
 
 TEST(GenerationReport, HeadingShowsTheGenerationSelectedFromThenTheNewOne) {
-  EXPECT_EQ(platform::Utf8FromCp437(optimiser::generationHeading(1)), "Génération  0Génération  1");
-  EXPECT_EQ(platform::Utf8FromCp437(optimiser::generationHeading(10)),
-            "Génération  9Génération 10");
+  EXPECT_EQ(optimiser::generationHeading(1), "Génération  0Génération  1");
+  EXPECT_EQ(optimiser::generationHeading(10), "Génération  9Génération 10");
 }
 
 class GenerationReportLines : public OptimisationRun {};
@@ -369,7 +368,7 @@ TEST_F(GenerationReportLines, EachMemberSelectedFromBeforeTheChildMadeInItsPlace
   state.nextPopulation[1] = state.nextPopulation[2] = child;
   state.bestIndex = 1;
   platform::ClearWindow();
-  optimiser::writeReport(state, 1);
+  optimiser::ScreenReporter().generation(state, optimiser::generationReport(state, 1));
 
   // Below the title, the heading and the column header, which wraps at the window's edge.
   EXPECT_EQ(Cells(8, 4, 78), " 1) 11000000111001 1.235E+04 0.1235      /" + std::string(33, ' '));
@@ -389,7 +388,7 @@ TEST_F(InitialReport, ParametersThenTheInitialStatistics) {
   state.moy = 0.125;
   state.min = -0.0;
   state.som = 2.5;
-  optimiser::writeInitialReport(state);
+  optimiser::ScreenReporter().generation(state, optimiser::initialReport(state));
   const char* expected[] = {
       " Algorithme Génétique ",
       " paramètres de l AG ",
