@@ -155,10 +155,11 @@ int FirstListedRank(const LoggedScreen& screen) {
 
 // The front's list, opened at the page of the design marked for Ptrans: End, Page Up, Home,
 // Page Up on the first page (nothing), Page Down, a rank re-analysed and the list back at its
-// page, Enter for the next page, Escape to leave. The front of the modules 3, 4 and 5 mm
-// holds more than two pages, and the smallest design for 100 kW is not on the first.
-// Disabled: fails with "input ended" before the search runs; not yet diagnosed.
-TEST_F(SearchRoad, DISABLED_FrontListKeys) {
+// page, Enter for the next page, 0 to leave. The front of the modules 3, 4 and 5 mm holds more
+// than two pages, and the smallest design for 100 kW is not on the first. (Escape cannot be
+// typed ahead here: the search's progress line takes an Escape waiting anywhere in the keys as
+// the order to stop.)
+TEST_F(SearchRoad, FrontListKeys) {
   std::string modules;
   for (double m : {100, 100, 100, 100, 100, 3, 4, 5, 100, 100, 100, 100, 100, 100, 100, 100})
     modules += platform::FormatExponent(m) + "\r\n";
@@ -169,7 +170,7 @@ TEST_F(SearchRoad, DISABLED_FrontListKeys) {
   // The mode, the front, the power data, a key on the chart; then the list's keys, and
   // Enter after the re-analysis.
   Keys(kHome + kDown + "\r" + kHome + kDown + "\r" + power + "\r" + kEnd + kPageUp + kHome +
-       kPageUp + kPageDown + "3\r" + "\r" + "\r" + kEscape);
+       kPageUp + kPageDown + "3\r" + "\r" + "\r" + "0\r");
   std::vector<std::string> reanalysed;
   exhaustiveSearch([&] {
     reanalysed.push_back(platform::FormatFixed(gear::Gear().Z1, 1, 0));
