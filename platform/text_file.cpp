@@ -114,6 +114,7 @@ std::string FinalTarget(std::string path, const std::string& name) {
 std::optional<mode_t> ExistingMode(const std::string& path, const std::string& name) {
   struct stat info;
   if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  if (S_ISDIR(info.st_mode)) throw FileError(name, ReasonFromErrno(EISDIR));
   using literals::operator""_cp;
   if (::access(path.c_str(), W_OK) != 0)
     throw FileError(name,
@@ -134,11 +135,14 @@ mode_t NewFileMode() {
 
 namespace {
 
-// A new content on the disk under a temporary name beside the file it will replace.
+// A new content on the disk under a temporary name beside the file it will replace, and,
+// while several files are put in place together, the old file set aside under another.
 struct Replacement {
   std::string name;       // as the caller gave it, for the messages
   std::string path;       // the file replaced, its links followed
   std::string temporary;  // empty once renamed or removed
+  std::string backup;     // the old file set aside; empty when none is
+  bool placed = false;    // the new content is at path
 };
 
 void Discard(Replacement& r) {
@@ -146,16 +150,19 @@ void Discard(Replacement& r) {
   r.temporary.clear();
 }
 
+// A name of the file's folder for a file beside it. A short one: the rename stays within
+// one file system, and a file name near the length limit still leaves room for it.
+std::string Beside(const std::string& path, const char* name) {
+  std::size_t slash = path.rfind('/');
+  return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + name;
+}
+
 // Writes the content to a temporary file of the file's folder and flushes it to the disk;
 // on failure the temporary file is removed and FileError thrown.
 Replacement Prepare(const std::string& name, std::string_view content) {
-  Replacement r{name, FinalTarget(ResolveFileName(name), name), {}};
+  Replacement r{name, FinalTarget(ResolveFileName(name), name), {}, {}, false};
   const mode_t mode = ExistingMode(r.path, name).value_or(NewFileMode());
-  // A short temporary name in the same folder: the rename stays within one file system,
-  // and a file name near the length limit still leaves room for it.
-  std::size_t slash = r.path.rfind('/');
-  std::string temporary =
-      (slash == std::string::npos ? std::string() : r.path.substr(0, slash + 1)) + ".tmp~XXXXXX";
+  std::string temporary = Beside(r.path, ".tmp~XXXXXX");
   int fd = ::mkstemp(temporary.data());
   if (fd < 0) throw FileError(name, ReasonFromErrno(errno));
   try {
@@ -185,31 +192,68 @@ Replacement Prepare(const std::string& name, std::string_view content) {
   return r;
 }
 
-void Commit(Replacement& r) {
-  if (std::rename(r.temporary.c_str(), r.path.c_str()) != 0) {
+void Commit(Replacement& r, RenameFunction rename) {
+  if (rename(r.temporary.c_str(), r.path.c_str()) != 0) {
     int error_number = errno;
     Discard(r);
     throw FileError(r.name, ReasonFromErrno(error_number));
   }
   r.temporary.clear();
+  r.placed = true;
+}
+
+// Moves the old file, when there is one, aside under a reserved name of its folder.
+void SetAside(Replacement& r, RenameFunction rename) {
+  struct stat info;
+  if (::lstat(r.path.c_str(), &info) != 0) return;
+  // An empty file reserves the name; the rename replaces it.
+  std::string backup = Beside(r.path, ".old~XXXXXX");
+  int fd = ::mkstemp(backup.data());
+  if (fd < 0) throw FileError(r.name, ReasonFromErrno(errno));
+  ::close(fd);
+  if (rename(r.path.c_str(), backup.c_str()) != 0) {
+    int error_number = errno;
+    ::unlink(backup.c_str());
+    throw FileError(r.name, ReasonFromErrno(error_number));
+  }
+  r.backup = std::move(backup);
+}
+
+// Puts the old file back where the new one stands or was to stand, or removes the new one
+// when there was none, and removes the temporary file. Nothing more can be done when this
+// fails too: the error that started the undoing is the one reported.
+void Undo(Replacement& r, RenameFunction rename) {
+  if (!r.backup.empty()) {
+    rename(r.backup.c_str(), r.path.c_str());
+  } else if (r.placed) {
+    ::unlink(r.path.c_str());
+  }
+  Discard(r);
 }
 
 }  // namespace
 
 void WriteTextFile(const std::string& name, std::string_view content) {
   Replacement r = Prepare(name, content);
-  Commit(r);
+  Commit(r, ::rename);
 }
 
-void WriteTextFiles(const std::vector<std::pair<std::string, std::string>>& files) {
+void WriteTextFiles(const std::vector<std::pair<std::string, std::string>>& files,
+                    RenameFunction rename) {
   std::vector<Replacement> ready;
   try {
     for (const auto& [name, content] : files) ready.push_back(Prepare(name, content));
-    for (Replacement& r : ready) Commit(r);
+    // Each old file is set aside, not removed, until every new one is in place.
+    for (Replacement& r : ready) {
+      SetAside(r, rename);
+      Commit(r, rename);
+    }
   } catch (...) {
-    for (Replacement& r : ready) Discard(r);
+    for (Replacement& r : ready) Undo(r, rename);
     throw;
   }
+  for (Replacement& r : ready)
+    if (!r.backup.empty()) ::unlink(r.backup.c_str());
 }
 
 void AppendTextFile(const std::string& name, std::string_view content) {

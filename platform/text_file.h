@@ -4,6 +4,7 @@
 // installed data folder when that has it; writes stay in the current one.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,12 +33,17 @@ std::string ReadTextFile(const std::string& name);
 // unchanged. Throws FileError.
 void WriteTextFile(const std::string& name, std::string_view content);
 
+// How files are renamed: ::rename, or in the tests one that fails when they choose.
+using RenameFunction = int (*)(const char* from, const char* to);
+
 // Replaces several files together, each as WriteTextFile does, all or nothing: every new
-// content is written and flushed under its temporary name first, and the files are renamed
-// only once all are complete. On a failure no temporary file stays and no file has been
-// replaced (short of a rename itself failing, which leaves the files renamed before it).
-// Throws FileError naming the file that failed.
-void WriteTextFiles(const std::vector<std::pair<std::string, std::string>>& files);
+// content is written and flushed under its temporary name first; then each old file is
+// renamed aside and its new one renamed in its place, and the old ones are removed once all
+// the new ones stand. When anything fails, a rename included, the old files are renamed back
+// (a file that did not exist is removed again), and no temporary or old file stays beside
+// them. Throws FileError naming the file that failed.
+void WriteTextFiles(const std::vector<std::pair<std::string, std::string>>& files,
+                    RenameFunction rename = ::rename);
 
 // Adds to the end of a file, creating it when absent. Throws FileError.
 void AppendTextFile(const std::string& name, std::string_view content);

@@ -11,4 +11,32 @@ void AdmissiblePressureValues(GearData& g);
 // FadmF1/2, CadmF1/2, PadmF1/2 and PadmF, using the Kprod of the pressure step.
 void AdmissibleRuptureValues(GearData& g);
 
+// The admissible pressure values of one gear in two parts, by what their factors read: the
+// gear's material (kHlim and its life, lubricant, roughness and velocity factors) and the
+// pair (work hardening, zone, contact ratio and helix factors, the face width, the load
+// factors and the speed). AdmissiblePressureValues works each gear's values out of them, and
+// a search over many designs keeps each part while its inputs stay and gets the same values.
+struct PressureMaterialPart {
+  double kHlim;
+  double Z;  // Zn·Zl·Zr·Zv
+};
+struct PressurePairPart {
+  double Zw;
+  double Zden;  // Zh·Zpsi·Zbeta
+  double load;  // b·dw1·u / ((1 + u)·Kprod)
+  double dw1, omega1;
+};
+struct AdmissibleValue {
+  double F, C, P;  // N, N·m, kW
+};
+
+PressureMaterialPart PinionPressurePart(const GearData& g);
+PressureMaterialPart WheelPressurePart(const GearData& g);
+// Kprod is worked out from Ka, Kv, Kr, Khb and Kha, as AdmissiblePressureValues stores it.
+PressurePairPart PressurePair(const GearData& g);
+AdmissibleValue AdmissiblePressure(const PressureMaterialPart& material,
+                                   const PressurePairPart& pair);
+// PadmH of the pair from PadmH1 and PadmH2.
+double SmallerPower(double pinion, double wheel);
+
 }  // namespace gear

@@ -17,50 +17,23 @@ namespace optimiser {
 
 namespace {
 
-// A factor of the pitting power's bound: finite and far from both ends of the doubles, so
-// that a product of a few dozen of them neither overflows nor loses precision below the
-// normal numbers.
-bool Moderate(double v) { return std::fabs(v) >= 1e-15 && std::fabs(v) <= 1e15; }
+// A design's admissible pressure power worked out before the rest of its rating, from the
+// rating's own parts: each material's, kept for the group, and the pair's, kept for the
+// current K. It is the PadmH that rating the design gives, to the last bit.
+struct PressureParts {
+  std::vector<gear::PressureMaterialPart> pinion, wheel;  // by material
+  gear::PressurePairPart pair{};
 
-// The pitting power of a material and K, worked out as the product of what depends only on
-// the material, kHlim (Zn Zl Zr Zv)^2, and what depends only on K, the rest of the
-// admissible pressure power. The computed admissible value multiplies and divides the same
-// factors in another order: each of at most 40 roundings moves a product of moderate factors
-// by a relative 2^-53 at most, so the two agree within a relative 1e-14, and the bound above
-// them, 1e-9 higher, is above the computed PadmH. Nothing when a factor is not moderate.
-struct PittingBound {
-  std::vector<double> pinion, wheel;  // kHlim (Zn Zl Zr Zv)^2 of each material, 0 if not moderate
-  double perK = 0;                    // the rest, for the current K; 0 if not moderate
+  double power(int material) const {
+    return gear::SmallerPower(gear::AdmissiblePressure(pinion[material], pair).P,
+                              gear::AdmissiblePressure(wheel[material], pair).P);
+  }
 };
 
-double MaterialPart(double kHlim, double Zn, double Zl, double Zr, double Zv) {
-  for (double v : {kHlim, Zn, Zl, Zr, Zv})
-    if (!Moderate(v)) return 0;
-  const double r = Zn * Zl * Zr * Zv;
-  return kHlim * r * r;
-}
-
-double FaceWidthPart(const gear::GearData& g) {
-  const double factors[] = {g.Zw, g.Zh, g.Zpsi, g.Zbeta, g.b,   g.dw1,    g.u,
-                            g.Ka, g.Kv, g.Kr,   g.Khb,   g.Kha, g.omega1, 1 + g.u};
-  for (double v : factors)
-    if (!Moderate(v)) return 0;
-  const double ratio = g.Zw / (g.Zh * g.Zpsi * g.Zbeta);
-  const double kprod = g.Ka * g.Kv * g.Kr * g.Khb * g.Kha;
-  return ratio * ratio * (g.b * g.dw1 * g.u / ((1 + g.u) * kprod)) * 10 * g.dw1 / 2000 * g.omega1 /
-         1000;
-}
-
-// Whether the bound shows that the material's design fails the pitting power and cannot
-// raise the best power the geometry allows, as judging it would find.
-bool SurelyFailsPitting(const PittingBound& bound, int material, const gear::GearData& g,
-                        double bestPower) {
-  const double pinion = bound.pinion[material] * bound.perK;
-  const double wheel = bound.wheel[material] * bound.perK;
-  if (!Moderate(bound.perK) || !std::isnormal(pinion) || !std::isnormal(wheel)) return false;
-  double high = std::min(pinion, wheel);
-  high += std::fabs(high) * 1e-9;
-  return high < g.Csecu * g.Ptrans && high / g.Csecu <= bestPower;
+// A design that fails the pitting power is excluded on it, its bending power not worked out,
+// unless its pitting power could still raise the best power the geometry allows.
+bool ExcludedOnPitting(double PadmH, const gear::GearData& g, double bestPower) {
+  return !(PadmH >= g.Csecu * g.Ptrans) && !(PadmH / g.Csecu > bestPower);
 }
 
 }  // namespace
@@ -128,7 +101,7 @@ void DesignSearch::work(Worker& w, WalkState& s) {
     DesignSearch& search;
     Worker& w;
     WalkState& s;
-    PittingBound bound;
+    PressureParts pressure;
     // Whether the geometry of this K has finite results: asked only of a design that
     // passes both power limits.
     std::optional<bool> geometryDefined;
@@ -138,23 +111,22 @@ void DesignSearch::work(Worker& w, WalkState& s) {
     void group(const DesignGenes&) {}
 
     // The material factors depend on the group and the material, not on K: the material
-    // part of each material's pitting bound is worked out once for the group.
+    // part of each material's pressure power is worked out once for the group.
     void material(const DesignGenes& genes) {
-      const gear::GearData& g = w.g;
-      bound.pinion[genes.material] = MaterialPart(g.kHlim1, g.Zn1, g.Zl1, g.Zr1, g.Zv1);
-      bound.wheel[genes.material] = MaterialPart(g.kHlim2, g.Zn2, g.Zl2, g.Zr2, g.Zv2);
+      pressure.pinion[genes.material] = gear::PinionPressurePart(w.g);
+      pressure.wheel[genes.material] = gear::WheelPressurePart(w.g);
     }
 
     bool faceWidth(const DesignGenes&) {
       geometryDefined.reset();
-      bound.perK = FaceWidthPart(w.g);
+      pressure.pair = gear::PressurePair(w.g);
       return true;
     }
 
-    // A design that the bound shows failing the pitting power, below the best power
-    // found, is counted as judging it would count it, without rating its material.
+    // A design excluded on the pitting power is counted without the rest of its material
+    // being put back and rated.
     bool skip(const DesignGenes& genes) {
-      if (!SurelyFailsPitting(bound, genes.material, w.g, w.bestPower)) return false;
+      if (!ExcludedOnPitting(pressure.power(genes.material), w.g, w.bestPower)) return false;
       exclude(Limit::Pitting);
       return true;
     }
@@ -163,10 +135,8 @@ void DesignSearch::work(Worker& w, WalkState& s) {
     void design(const DesignGenes& genes) {
       const SearchInput& input = search.input_;
       gear::GearData& g = w.g;
-      // The bending power is worked out for a design that fails on pitting only when its
-      // pitting power could still raise the best power the geometry allows.
+      if (ExcludedOnPitting(g.PadmH, g, w.bestPower)) return exclude(Limit::Pitting);
       const bool pitting = pittingPowerHolds(g);
-      if (!pitting && !(g.PadmH / g.Csecu > w.bestPower)) return exclude(Limit::Pitting);
       gear::AdmissibleRuptureValues(g);
       if (std::isfinite(g.PadmH) && std::isfinite(g.PadmF))
         w.bestPower = std::max(w.bestPower, std::min(g.PadmH, g.PadmF) / g.Csecu);
@@ -186,8 +156,8 @@ void DesignSearch::work(Worker& w, WalkState& s) {
   };
 
   Ranking ranking{*this, w, s, {}, {}};
-  ranking.bound.pinion.assign(static_cast<std::size_t>(space.material.last) + 1, 0);
-  ranking.bound.wheel.assign(static_cast<std::size_t>(space.material.last) + 1, 0);
+  ranking.pressure.pinion.resize(static_cast<std::size_t>(space.material.last) + 1);
+  ranking.pressure.wheel.resize(static_cast<std::size_t>(space.material.last) + 1);
   walkDesigns(input_, w.g, s, ranking);
   w.examined = s.examined;
   w.excluded = s.excluded;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "optimiser/design/design_columns.h"
 #include "optimiser/design/front_title.h"
 #include "optimiser/design/search_listing.h"
 #include "platform/number_format.h"
@@ -11,28 +12,12 @@ namespace optimiser {
 
 using platform::FormatFixed;
 
-namespace {
-
-// An admissible power in six columns: a decimal while it leaves a blank before it.
-std::string Power(double kW) { return FormatFixed(kW, 6, std::fabs(kW) < 999.95 ? 1 : 0); }
-
-}  // namespace
-
-std::string frontHeader() {
-  return "rang  P kW Vol1cm3    aw Z1  Z2   x1    x2  mno   mat  K     b   dw1 PadmH PadmF";
-}
+std::string frontHeader() { return listHeader(Listing::Front, frontFields()); }
 
 std::string frontLine(int rank, const FrontDesign& d, int designMode, bool carriesPtrans) {
-  std::string line = FormatFixed(rank, 4, 0);
+  static const std::vector<DesignField<FrontDesign>> fields = frontFields();
+  std::string line = listLine(Listing::Front, rank, d, fields, designMode, '\0');
   if (carriesPtrans && line[0] == ' ') line.replace(0, 1, kCarryingMark);
-  line += FormatFixed(d.capacity, 7, 1) + FormatFixed(d.volume / 1000, 7, 1) +
-          FormatFixed(d.aw, 6, 1) + FormatFixed(d.Z1, 3, 0) + FormatFixed(d.Z2, 4, 0) +
-          FormatFixed(d.x1, 5, 2) + FormatFixed(d.x2, 6, 2) + FormatFixed(d.mno, 5, 2);
-  const std::string material =
-      materialText(d.indicechlim1, d.indicechlim2, d.genes.material, designMode);
-  line += std::string(material.size() < 6 ? 6 - material.size() : 1, ' ') + material;
-  line += FormatFixed(d.K, 3, 0) + FormatFixed(d.b, 6, 1) + FormatFixed(d.dw1, 6, 1) +
-          Power(d.PadmH) + Power(d.PadmF);
   return line;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "optimiser/design/design_columns.h"
 #include "optimiser/design/design_decoding.h"
 #include "platform/cp437.h"
 #include "platform/number_format.h"
@@ -45,36 +46,16 @@ const char* steelName(char typeacier) {
 
 namespace {
 
-std::string Material(const RankedDesign& d, int designMode) {
-  if (designMode == 3)
-    return FormatFixed(d.indicechlim1, 2, 0) + "/" + FormatFixed(d.indicechlim2, 2, 0);
-  return FormatFixed(d.genes.material, 5, 0);
-}
-
-// The score as the gear run writes it: 2 decimals for the weighted score, 11 significant
-// digits for the penalty score (whose top designs differ only in the last ones).
-std::string Score(double score, char scoreKind) {
-  return IsMultiObjective(scoreKind) ? FormatFixed(score, 14, 2) : FormatFixed(score, 14, 6);
-}
-
-// A number with as many decimals as asked and no padding.
-std::string Plain(double v, int decimals) { return FormatFixed(v, 1, decimals); }
-
 // A value without trailing zeros after its decimal point: 1.5, 20, 0.01.
 std::string Short(double v) { return platform::FormatTrimmed(v, 6); }
 
 }  // namespace
 
-std::string rankedHeader() {
-  return "rg Z1  Z2   x1    x2   mno   mat  K     b   dw1 PadmH PadmF          score";
-}
+std::string rankedHeader() { return listHeader(Listing::Ranked, rankedFields()); }
 
 std::string rankedLine(int rank, const RankedDesign& d, int designMode, char scoreKind) {
-  return FormatFixed(rank, 2, 0) + " " + FormatFixed(d.Z1, 2, 0) + " " + FormatFixed(d.Z2, 3, 0) +
-         " " + FormatFixed(d.x1, 4, 2) + " " + FormatFixed(d.x2, 5, 2) + " " +
-         FormatFixed(d.mno, 5, 2) + " " + Material(d, designMode) + " " + FormatFixed(d.K, 2, 0) +
-         " " + FormatFixed(d.b, 5, 1) + " " + FormatFixed(d.dw1, 5, 1) + " " +
-         FormatFixed(d.PadmH, 5, 1) + " " + FormatFixed(d.PadmF, 5, 1) + Score(d.score, scoreKind);
+  static const std::vector<DesignField<RankedDesign>> fields = rankedFields();
+  return listLine(Listing::Ranked, rank, d, fields, designMode, scoreKind);
 }
 
 std::optional<Limit> mostExcludingLimit(std::uint64_t examined, const LimitCounts& excluded) {
@@ -214,31 +195,17 @@ std::string optimumText(const SearchResult& r, const SearchInput& in, double sec
                      : "Liste : toutes les conceptions, une même denture pouvant revenir avec "
                        "d'autres déports");
 
-  const bool multi = IsMultiObjective(in.objective.scoreKind);
-  std::vector<Column> columns = {{"rg", "", {}},      {"Z1", "", {}},      {"Z2", "", {}},
-                                 {"x1", "", {}},      {"x2", "", {}},      {"mno", "mm", {}},
-                                 {"mat", "", {}},     {"K", "", {}},       {"b", "mm", {}},
-                                 {"dw1", "mm", {}},   {"PadmH", "kW", {}}, {"PadmF", "kW", {}},
-                                 {"Vol1", "mm³", {}}, {"note", "", {}},    {"chromosome", "", {}}};
+  const std::vector<DesignField<RankedDesign>> fields = rankedFields();
+  std::vector<Column> columns = {{kRankColumn.optimum.heading, kRankColumn.unit, {}}};
+  for (const DesignField<RankedDesign>& f : fields)
+    if (f.column.optimum.heading) columns.push_back({f.column.optimum.heading, f.column.unit, {}});
   for (std::size_t i = 0; i < r.best.size(); ++i) {
-    const RankedDesign& d = r.best[i];
-    const std::string values[] = {
-        std::to_string(i + 1),
-        Plain(d.Z1, 0),
-        Plain(d.Z2, 0),
-        Plain(d.x1, 2),
-        Plain(d.x2, 2),
-        Plain(d.mno, 2),
-        materialText(d.indicechlim1, d.indicechlim2, d.genes.material, mode),
-        Plain(d.K, 0),
-        Plain(d.b, 2),
-        Plain(d.dw1, 3),
-        Plain(d.PadmH, 3),
-        Plain(d.PadmF, 3),
-        Plain(pinionVolume(d), 0),
-        Plain(d.score, multi ? 2 : 6),
-        chromosomeText(d.genes, mode)};
-    for (std::size_t c = 0; c < columns.size(); ++c) columns[c].values.push_back(values[c]);
+    columns[0].values.push_back(std::to_string(i + 1));
+    std::size_t c = 1;
+    for (const DesignField<RankedDesign>& f : fields)
+      if (f.column.optimum.heading)
+        columns[c++].values.push_back(
+            cellText(f, Listing::Optimum, r.best[i], mode, in.objective.scoreKind));
   }
   // Widths counted in characters, not bytes: the units hold µ and ³.
   const auto length = [](const std::string& s) {

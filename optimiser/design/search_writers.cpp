@@ -50,7 +50,8 @@ Json DesignObject(std::size_t rank, const Design& d, const std::vector<DesignFie
                   int designMode) {
   Json json = {{kRankColumn.name, rank}};
   for (const DesignField<Design>& f : fields) {
-    if (f.member) {
+    if (!f.column.name) continue;
+    if (f.cell != Cell::Material) {
       json[f.column.name] = Value(f.column, d.*f.member);
       continue;
     }
@@ -70,7 +71,7 @@ template <class Design>
 Json Units(const std::vector<DesignField<Design>>& fields) {
   Json units = Json::object();
   for (const DesignField<Design>& f : fields)
-    if (*f.column.unit) units[f.column.name] = f.column.unit;
+    if (f.column.name && *f.column.unit) units[f.column.name] = f.column.unit;
   return units;
 }
 

@@ -179,6 +179,60 @@ TEST_F(TextFile, AWriteThatFailsHalfWayLeavesTheOldContent) {
   EXPECT_EQ(Entries(), (std::vector<std::string>{"geo.don", "vide.don"}));
 }
 
+// The renames of WriteTextFiles counted, the one numbered failingRename failing as a busy
+// file would make it fail.
+int renames = 0;
+int failingRename = 0;
+int CountedRename(const char* from, const char* to) {
+  if (++renames == failingRename) {
+    errno = EBUSY;
+    return -1;
+  }
+  return ::rename(from, to);
+}
+
+// Three of four files exist. Whichever rename fails, setting an old file aside or putting a
+// new one in its place, the three old files stand as they were (the same files, moved back,
+// not copies), the fourth is absent again and nothing else is left beside them; then, with
+// no rename failing, the four new files stand alone.
+TEST_F(TextFile, SeveralFilesAllOrNothingWhicheverRenameFails) {
+  const std::vector<std::pair<std::string, std::string>> files = {{"front.csv", "new csv"},
+                                                                  {"front.txt", "new txt"},
+                                                                  {"front.png", "new png"},
+                                                                  {"front.svg", "new svg"}};
+  const std::vector<std::string> old = {"front.csv", "front.svg", "front.txt"};
+  std::vector<ino_t> inodes;
+  for (const std::string& name : old) {
+    WriteFile(name, "old " + name);
+    inodes.push_back(InodeOf(name));
+  }
+  // Two renames a file that exists (aside, in place), one for front.png.
+  const char* const failing[] = {"front.csv", "front.csv", "front.txt", "front.txt",
+                                 "front.png", "front.svg", "front.svg"};
+  for (failingRename = 1; failingRename <= static_cast<int>(std::size(failing)); ++failingRename) {
+    SCOPED_TRACE(failingRename);
+    renames = 0;
+    try {
+      WriteTextFiles(files, CountedRename);
+      ADD_FAILURE() << "no error";
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.file(), failing[failingRename - 1]);
+      EXPECT_EQ(Utf8FromCp437(error.reason()), "périphérique occupé");
+    }
+    EXPECT_EQ(Entries(), old);
+    for (std::size_t i = 0; i < old.size(); ++i) {
+      EXPECT_EQ(FileBytes(old[i]), "old " + old[i]);
+      EXPECT_EQ(InodeOf(old[i]), inodes[i]);
+    }
+  }
+  renames = 0;
+  WriteTextFiles(files, CountedRename);
+  EXPECT_EQ(renames, 7);
+  for (const auto& [name, content] : files) EXPECT_EQ(FileBytes(name), content);
+  EXPECT_EQ(Entries(),
+            (std::vector<std::string>{"front.csv", "front.png", "front.svg", "front.txt"}));
+}
+
 TEST(FileErrorReason, EveryCommonErrorHasItsFrenchReason) {
   struct Case {
     int error_number;

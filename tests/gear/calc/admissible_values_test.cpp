@@ -81,6 +81,24 @@ TEST_F(AdmissibleValuesTest, EqualPowersGiveThatPower) {
   EXPECT_EQ(g.PadmF, g.PadmF1);
 }
 
+// A search keeps the pair's part while it tries materials: the pair's part of one record and
+// the material's part of another give the second record's values, as its rating does.
+TEST_F(AdmissibleValuesTest, PartsOfTwoRecordsGiveTheRatingOfTheSecond) {
+  const PressurePairPart pair = PressurePair(g);
+  g.kHlim1 = 50;
+  g.Zl1 = 1.2;  // Raises the force by 1.44.
+  g.Zr2 = 0.9;  // Lowers it by 0.81.
+  Run();
+  const AdmissibleValue pinion = AdmissiblePressure(PinionPressurePart(g), pair);
+  EXPECT_DOUBLE_EQ(pinion.F, 750000 * 0.5 * 1.44);
+  EXPECT_DOUBLE_EQ(pinion.P, 1875 * 0.5 * 1.44);
+  EXPECT_EQ(pinion.P, g.PadmH1);
+  EXPECT_EQ(pinion.C, g.CadmH1);
+  const AdmissibleValue wheel = AdmissiblePressure(WheelPressurePart(g), pair);
+  EXPECT_DOUBLE_EQ(wheel.P, 1875 * 0.81);
+  EXPECT_EQ(SmallerPower(pinion.P, wheel.P), g.PadmH);
+}
+
 TEST_F(AdmissibleValuesTest, DoublingKaHalvesEveryValue) {
   g.Kv = 1.3;
   g.Khb = 1.2;

@@ -174,6 +174,58 @@ TEST(SearchListing, EmptyFrontNamesTheLimitByItsShare) {
       << text;
 }
 
+// A design's line in the ranked list and in the front's list, written out by hand: a blank
+// before each column of the ranked list (none before the score), the front's columns abutting,
+// a power too wide for its column pushing the ranked line on and losing its decimal in the
+// front's.
+TEST(SearchListing, ListLinesColumnByColumn) {
+  RankedDesign ranked;
+  ranked.Z1 = 27;
+  ranked.Z2 = 68;
+  ranked.x1 = 0.23;
+  ranked.x2 = -0.23;
+  ranked.mno = 1.5;
+  ranked.genes.material = 6;
+  ranked.indicechlim1 = 7.6;
+  ranked.indicechlim2 = 4.5;
+  ranked.K = 10;
+  ranked.b = 15;
+  ranked.dw1 = 40.5;
+  ranked.PadmH = 1234.56;
+  ranked.PadmF = 15.1;
+  ranked.score = 12.3456;
+  EXPECT_EQ(rankedHeader(),
+            "rg Z1  Z2   x1    x2   mno   mat  K     b   dw1 PadmH PadmF          score");
+  EXPECT_EQ(rankedLine(3, ranked, 2, 'o'),
+            " 3 27  68 0.23 -0.23  1.50     6 10  15.0  40.5 1234.6  15.1         12.35");
+  EXPECT_EQ(rankedLine(13, ranked, 3, 'p'),
+            "13 27  68 0.23 -0.23  1.50  8/ 5 10  15.0  40.5 1234.6  15.1     12.345600");
+
+  FrontDesign point;
+  point.capacity = 12.34;
+  point.volume = 45678;
+  point.aw = 98.76;
+  point.Z1 = 27;
+  point.Z2 = 68;
+  point.x1 = 0.23;
+  point.x2 = -0.23;
+  point.mno = 1.5;
+  point.genes.material = 6;
+  point.indicechlim1 = 7.6;
+  point.indicechlim2 = 4.5;
+  point.K = 10;
+  point.b = 15;
+  point.dw1 = 40.5;
+  point.PadmH = 1234.56;
+  point.PadmF = 15.1;
+  EXPECT_EQ(frontHeader(),
+            "rang  P kW Vol1cm3    aw Z1  Z2   x1    x2  mno   mat  K     b   dw1 PadmH PadmF");
+  EXPECT_EQ(frontLine(7, point, 2, true),
+            "►  7   12.3   45.7  98.8 27  68 0.23 -0.23 1.50     6 10  15.0  40.5  1235  15.1");
+  EXPECT_EQ(frontLine(1234, point, 3, false),
+            "1234   12.3   45.7  98.8 27  68 0.23 -0.23 1.50   8/5 10  15.0  40.5  1235  15.1");
+}
+
 // In the material-choice mode an index is read as the table row it rounds to, halves away
 // from zero: 7.6 is row 8 and 4.5 row 5. Every file and list names the rows read.
 TEST(SearchListing, MaterialRowsAreThoseTheSearchReads) {
