@@ -78,7 +78,7 @@ inline constexpr const char* kFrontDrawing = "front.svg";
 // front.csv (UTF-8): the header row
 //   rang,P (kW),Vol1 (mm3),aw (mm),Z1,Z2,x1,x2,mno (mm),mat,K,b (mm),dw1 (mm),PadmH (kW),PadmF (kW)
 // then one row a point, by capacity; whole numbers as integers, the others with ten
-// significant digits.
+// significant digits. A front rated by method B adds the last column "methode" (iso6336).
 void writeFrontCsv(std::ostream& out, const FrontResult& front, const SearchInput& input);
 
 // front.txt (UTF-8): the mode, the inputs that shaped the front with their units, the counts,

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "optimiser/design/front_title.h"
+#include "optimiser/design/rating_text.h"
 #include "optimiser/ga/chart_layout.h"
 #include "optimiser/ga/chart_page.h"
 #include "platform/number_format.h"
@@ -117,7 +118,8 @@ std::vector<std::string> frontChartTitle(const SearchInput& in) {
                       std::to_string(in.space.material.last) + " de mat_opt.don";
   return {"Compromis volume - puissance : mode " + std::to_string(mode) + ", " +
               kDesignModeTexts[mode - 1],
-          materials + ", Csecu = " + FormatTrimmed(g.Csecu, 4),
+          materials + ", Csecu = " + FormatTrimmed(g.Csecu, 4) +
+              (in.rating == gear::RatingMethod::Iso6336B ? ", " + methodBName(in.iso6336) : ""),
           "u = " + FormatTrimmed(g.u, 4) + "  alpha = " + FormatTrimmed(g.alpha, 4) + "°  beta = " +
               FormatTrimmed(g.beta, 4) + "°  N1 = " + FormatTrimmed(g.N1, 2) + " tr/min  b ≤ " +
               FormatTrimmed(g.bmax, 2) + " mm  dw1 ≤ " + FormatTrimmed(g.d1max, 2) + " mm",

@@ -30,7 +30,8 @@ struct FrontLayout {
 // the largest; the capacity axis holds Ptrans too.
 FrontLayout layOutFront(const FrontResult& front, double ptrans);
 
-// The title's four lines (UTF-8), each at most 80 characters: the page's width in the font.
+// The title's four lines (UTF-8), each at most 80 characters: the page's width in the font. A
+// front rated by method B names it on the second line.
 std::vector<std::string> frontChartTitle(const SearchInput& input);
 
 // The legend under the plot (UTF-8).

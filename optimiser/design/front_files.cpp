@@ -8,6 +8,7 @@
 #include "optimiser/design/design_front.h"
 #include "optimiser/design/front_chart.h"
 #include "optimiser/design/front_title.h"
+#include "optimiser/design/rating_text.h"
 #include "optimiser/design/search_listing.h"
 #include "platform/number_format.h"
 #include "platform/text_file.h"
@@ -34,9 +35,10 @@ std::string TextOf(Writer write, const FrontResult& front, const SearchInput& in
 
 void writeFrontCsv(std::ostream& out, const FrontResult& front, const SearchInput& input) {
   const std::vector<DesignField<FrontDesign>> fields = frontFields();
-  out << csvHeader(fields) << "\r\n";
+  out << csvHeader(fields) << csvRatingCell(input.rating, true) << "\r\n";
   for (std::size_t i = 0; i < front.points.size(); ++i)
-    out << csvRow(i + 1, front.points[i], fields, input.start.designMode) << "\r\n";
+    out << csvRow(i + 1, front.points[i], fields, input.start.designMode)
+        << csvRatingCell(input.rating, false) << "\r\n";
 }
 
 void writeFrontText(std::ostream& out, const FrontResult& front, const SearchInput& input) {

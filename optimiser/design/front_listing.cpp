@@ -24,8 +24,10 @@ std::string frontLine(int rank, const FrontDesign& d, int designMode, bool carri
 std::vector<std::string> frontSummary(const FrontResult& front, const SearchInput& input) {
   std::vector<std::string> lines;
   const auto add = [&lines](const std::string& utf8) { lines.push_back(utf8); };
+  // The rating shares the first line: the screen has no row to spare under a stopped front.
   add("Conceptions examinées : " + groupedCount(front.examined) + " en " +
-      FormatFixed(front.seconds, 1, 1) + " s");
+      FormatFixed(front.seconds, 1, 1) + " s" +
+      (input.rating == gear::RatingMethod::Iso6336B ? " ; capacité ISO 6336 méthode B" : ""));
   add("Dans les limites (la puissance mise à part) : " + groupedCount(front.feasible) +
       " ; sur le front : " + std::to_string(front.points.size()));
   if (front.stopped) add("Recherche " + frontStatus(front, designCount(input.space)));

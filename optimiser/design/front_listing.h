@@ -17,8 +17,8 @@ std::string frontHeader();
 // Powers in kW, Vol1 in cm³ (cm3: code page 437 has no ³), lengths in mm.
 std::string frontLine(int rank, const FrontDesign& d, int designMode, bool carriesPtrans);
 
-// The lines above the list: counts, duration, status, and the smallest
-// design for Ptrans or that none carries it.
+// The lines above the list: counts, duration (and the rating, when it is method B), status,
+// and the smallest design for Ptrans or that none carries it.
 std::vector<std::string> frontSummary(const FrontResult& front, const SearchInput& input);
 
 }  // namespace optimiser

@@ -1,6 +1,7 @@
 // The facts of a front in words.
 #include "optimiser/design/front_title.h"
 
+#include "optimiser/design/rating_text.h"
 #include "optimiser/design/search_listing.h"
 #include "platform/number_format.h"
 
@@ -44,13 +45,15 @@ std::string frontLimitsLine(const SearchInput& in) {
 
 std::vector<std::string> frontFacts(const SearchInput& in) {
   const gear::GearData& g = in.start;
-  return {frontModeLine(in), frontDataLine(in), "Limites : " + frontLimitsLine(in),
-          "Puissance transmise demandée Ptrans = " + Number(g.Ptrans) +
-              " kW (non imposée : repère sur le front)",
-          "H = " + Number(g.H) + " h  Rtm = " + Number(g.Rtm) +
-              " µm  HB roue = " + Number(g.HBroue) + "  fiabilité = " + Number(g.Fiab) +
-              "  qualité Q = " + std::to_string(g.Q) + "  viscosité 50 °C = " + Number(g.visc50) +
-              "  Ka = " + Number(g.Ka)};
+  std::vector<std::string> facts = {
+      frontModeLine(in), frontDataLine(in), "Limites : " + frontLimitsLine(in),
+      "Puissance transmise demandée Ptrans = " + Number(g.Ptrans) +
+          " kW (non imposée : repère sur le front)",
+      "H = " + Number(g.H) + " h  Rtm = " + Number(g.Rtm) + " µm  HB roue = " + Number(g.HBroue) +
+          "  fiabilité = " + Number(g.Fiab) + "  qualité Q = " + std::to_string(g.Q) +
+          "  viscosité 50 °C = " + Number(g.visc50) + "  Ka = " + Number(g.Ka)};
+  for (const std::string& line : ratingFacts(in)) facts.push_back(line);
+  return facts;
 }
 
 std::string frontStatus(const FrontResult& front, std::uint64_t total) {

@@ -17,7 +17,8 @@ std::string frontDataLine(const SearchInput& input);
 // "b ≤ 60 mm  dw1 ≤ 120 mm  ..."
 std::string frontLimitsLine(const SearchInput& input);
 
-// The three lines above and the user's Ptrans, with the rest of the power data, for front.txt.
+// The three lines above and the user's Ptrans, with the rest of the power data, for front.txt;
+// then, for a front rated by method B, the rating and the values of iso6336.don.
 std::vector<std::string> frontFacts(const SearchInput& input);
 
 // "complète" or "arrêtée par Echap à 42.7 %".

@@ -7,6 +7,7 @@
 
 #include "optimiser/design/design_columns.h"
 #include "optimiser/design/design_decoding.h"
+#include "optimiser/design/rating_text.h"
 #include "platform/cp437.h"
 #include "platform/number_format.h"
 #include "platform/text_file.h"
@@ -83,7 +84,8 @@ std::uint64_t designsReaching(std::uint64_t examined, const LimitCounts& exclude
   return reaching;
 }
 
-std::vector<std::string> searchSummary(const SearchResult& r, double seconds, double required) {
+std::vector<std::string> searchSummary(const SearchResult& r, double seconds, double required,
+                                       gear::RatingMethod rating) {
   std::vector<std::string> lines;
   lines.push_back("Conceptions examinées : " + groupedCount(r.examined) + " en " +
                   FormatFixed(seconds, 1, 1) + " s");
@@ -92,6 +94,8 @@ std::vector<std::string> searchSummary(const SearchResult& r, double seconds, do
   }
   lines.push_back("Conceptions admissibles : " + groupedCount(r.admissible));
   lines.push_back("Puissance demandée Csecu·Ptrans = " + FormatFixed(required, 1, 1) + " kW");
+  if (rating == gear::RatingMethod::Iso6336B)
+    lines.push_back("Capacité par l'ISO 6336 méthode B : SH ≥ √Csecu et SF ≥ Csecu à Ptrans");
   if (r.admissible == 0) {
     lines.push_back("Aucune conception admissible.");
     if (std::isfinite(r.bestPower)) {
@@ -172,6 +176,7 @@ std::string optimumText(const SearchResult& r, const SearchInput& in, double sec
                    Short(g.indicechlim2) + " de materiau.don");
   else
     head.push_back("Matériaux : les lignes 0 à 7 de mat_opt.don (colonne mat)");
+  for (const std::string& line : ratingFacts(in)) head.push_back(line);
   head.push_back("Conceptions examinées : " + groupedCount(r.examined) + " sur " +
                  groupedCount(designCount(in.space)) +
                  ", admissibles : " + groupedCount(r.admissible));

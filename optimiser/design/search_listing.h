@@ -38,9 +38,11 @@ std::optional<Limit> mostExcludingLimit(std::uint64_t examined, const LimitCount
 std::uint64_t designsReaching(std::uint64_t examined, const LimitCounts& excluded, Limit limit);
 
 // The lines above the list (UTF-8): what was examined, in how long, how many
-// designs are admissible, whether Escape stopped the search, and, when none is admissible,
-// the highest power the geometric limits allow and the most excluding limit.
-std::vector<std::string> searchSummary(const SearchResult& result, double seconds, double required);
+// designs are admissible, whether Escape stopped the search, the rating when it is method B,
+// and, when none is admissible, the highest power the geometric limits allow and the most
+// excluding limit.
+std::vector<std::string> searchSummary(const SearchResult& result, double seconds, double required,
+                                       gear::RatingMethod rating);
 
 // The text of optimum.txt (UTF-8, CRLF): what shaped the search (date, mode, objective,
 // every input with its unit), the counts, the duration and the status; then the ranked

@@ -10,6 +10,7 @@
 #include "optimiser/design/design_columns.h"
 #include "optimiser/design/design_limits.h"
 #include "optimiser/design/front_listing.h"
+#include "optimiser/design/rating_text.h"
 #include "optimiser/design/search_listing.h"
 #include "platform/cp437.h"
 #include "platform/program_version.h"
@@ -76,7 +77,8 @@ Json Units(const std::vector<DesignField<Design>>& fields) {
 }
 
 // The inputs that shaped the search, by the names --donnee takes, with their units.
-Json Inputs(const gear::GearData& g) {
+Json Inputs(const SearchInput& in) {
+  const gear::GearData& g = in.start;
   struct Input {
     const char* name;
     double value;
@@ -110,6 +112,13 @@ Json Inputs(const gear::GearData& g) {
   }
   json["typeacier"] = g.typeacier - '0';
   json["typedenture"] = g.typedenture - '0';
+  if (in.rating == gear::RatingMethod::Iso6336B) {
+    for (const gear::iso6336::InputField& f : gear::iso6336::InputFields()) {
+      const std::string name(f.name);
+      json[name] = Number(in.iso6336.*f.value);
+      if (*iso6336Unit(f.name)) units[name] = iso6336Unit(f.name);
+    }
+  }
   json["unites"] = units;
   return json;
 }
@@ -119,12 +128,13 @@ Json Heading(const char* command, const SearchInput& in, const ObjectiveSettings
   Json json = {{"programme", "kovaren"},
                {"version", platform::ProgramVersion()},
                {"commande", command},
-               {"mode", in.start.designMode}};
+               {"mode", in.start.designMode},
+               {"methode", ratingKey(in.rating)}};
   json["objectif"] = objective ? Json(std::string(1, objective->scoreKind)) : Json(nullptr);
   json["poids"] = objective && IsMultiObjective(objective->scoreKind)
                       ? Json::array({objective->w1, objective->w2, objective->w3})
                       : Json(nullptr);
-  json["entrees"] = Inputs(in.start);
+  json["entrees"] = Inputs(in);
   return json;
 }
 
@@ -148,9 +158,9 @@ std::string Lines(const std::vector<std::string>& utf8) {
 }  // namespace
 
 std::string rankedDesignsText(const SearchResult& r, int ranks, int designMode, char scoreKind,
-                              double seconds, double required) {
+                              double seconds, double required, gear::RatingMethod rating) {
   std::string text;
-  for (const std::string& line : searchSummary(r, seconds, required)) text += line + "\n";
+  for (const std::string& line : searchSummary(r, seconds, required, rating)) text += line + "\n";
   const int shown = Shown(r, ranks);
   if (shown == 0) return text;
   text += "\n" + rankedHeader() + "\n";
@@ -159,11 +169,12 @@ std::string rankedDesignsText(const SearchResult& r, int ranks, int designMode, 
   return text;
 }
 
-std::string rankedDesignsCsv(const SearchResult& r, int ranks, int designMode) {
+std::string rankedDesignsCsv(const SearchResult& r, int ranks, int designMode,
+                             gear::RatingMethod rating) {
   const std::vector<DesignField<RankedDesign>> fields = rankedFields();
-  std::string text = csvHeader(fields) + "\n";
+  std::string text = csvHeader(fields) + csvRatingCell(rating, true) + "\n";
   for (int i = 1; i <= Shown(r, ranks); ++i)
-    text += csvRow(i, r.best[i - 1], fields, designMode) + "\n";
+    text += csvRow(i, r.best[i - 1], fields, designMode) + csvRatingCell(rating, false) + "\n";
   return text;
 }
 
@@ -172,7 +183,7 @@ std::string rankedDesignsJson(const SearchResult& r, int ranks, const SearchInpu
   const int mode = in.start.designMode;
   Json json = Heading("recherche", in, &in.objective);
   json["statut"] = Status(r.best.empty(), r.stopped);
-  json["message"] = Lines(searchSummary(r, seconds, in.start.Csecu * in.start.Ptrans));
+  json["message"] = Lines(searchSummary(r, seconds, in.start.Csecu * in.start.Ptrans, in.rating));
   json["comptes"] = Counts(r.examined, "admissibles", r.admissible, r.excluded);
   json["puissance_max"] = Number(r.bestPower);
   const std::vector<DesignField<RankedDesign>> fields = rankedFields();

@@ -11,15 +11,18 @@ namespace optimiser {
 
 // The first `ranks` designs of the result (all when fewer), in one of the formats "texte"
 // (the summary, then the screen's columns), "csv" (the header row, then a row a design, even
-// none) or "json". required is Csecu·Ptrans (kW).
+// none; a search by method B adds the column "methode") or "json". required is Csecu·Ptrans
+// (kW).
 std::string rankedDesignsText(const SearchResult& r, int ranks, int designMode, char scoreKind,
-                              double seconds, double required);
-std::string rankedDesignsCsv(const SearchResult& r, int ranks, int designMode);
+                              double seconds, double required, gear::RatingMethod rating);
+std::string rankedDesignsCsv(const SearchResult& r, int ranks, int designMode,
+                             gear::RatingMethod rating);
 
 // The JSON of both commands has one shape: {"programme", "version", "commande" (recherche or
-// compromis), "mode", "objectif" ("o", "p", or null for the front), "poids" (the three weights
-// of the multi-objective score, else null), "entrees" (every input by the name --donnee takes,
-// with "unites"), "statut" ("complete", "arretee" or "aucune"), "message" (the summary, UTF-8),
+// compromis), "mode", "methode" (the rating: "simplifiee" or "iso6336"), "objectif" ("o", "p", or
+// null for the front), "poids" (the three weights of the multi-objective score, else null),
+// "entrees" (every input by the name --donnee takes, those of iso6336.don too for method B, with
+// "unites"), "statut" ("complete", "arretee" or "aucune"), "message" (the summary, UTF-8),
 // "comptes" (the designs examined, those kept, and those each limit excluded first),
 // "puissance_max" (kW: the highest min(PadmH, PadmF)/Csecu within the geometric limits, or the
 // front's largest capacity; null when none), "conceptions" (a design an object keyed by the

@@ -149,11 +149,12 @@ int ChooseRank(const FrontResult& front, const SearchInput& input,
 
 }  // namespace
 
-void frontSearchRoad(int designMode, const std::string& title,
+void frontSearchRoad(int designMode, const std::string& title, const SearchRating& rating,
                      const std::function<void()>& showResults) {
   gear::GearData& g = gear::Gear();
   choosePowerData(g, designMode);
-  const SearchInput input = wholeModeInput(g, {}, designMode);
+  SearchInput input = wholeModeInput(g, {}, designMode);
+  rating.applyTo(input);
 
   const int threads = allCores();
   FrontSearch search(input, threads);

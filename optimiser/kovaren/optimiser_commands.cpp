@@ -9,12 +9,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gear/calc/field_rules.h"
 #include "gear/calc/gear_data.h"
 #include "gear/calc/gear_tables.h"
 #include "gear/calc/input_overrides.h"
+#include "gear/calc/iso6336_file.h"
+#include "gear/calc/rating_methods.h"
 #include "optimiser/design/best_file.h"
 #include "optimiser/design/design_decoding.h"
 #include "optimiser/design/design_front.h"
@@ -66,6 +69,13 @@ constexpr const char* kHelp =
     "  --format texte|csv|json  forme de la liste de --recherche ou --compromis (texte par\n"
     "                        défaut)\n"
     "                          kovaren --recherche 1 --format csv > classement.csv\n"
+    "  --methode simplifiee|iso6336\n"
+    "                        capacité de --recherche et --compromis : calcul simplifié\n"
+    "                        (par défaut) ou ISO 6336 méthode B avec iso6336.don,\n"
+    "                        admissible si SH ≥ √Csecu et SF ≥ Csecu ; la puissance\n"
+    "                        portée est cherchée sur P à 1e-6 près (Kv, KHalpha et\n"
+    "                        KHbeta dépendent de la charge)\n"
+    "                          kovaren --compromis 2 --methode iso6336\n"
     "  --population N        taille de la population de --ag (1 à 80, 30 par défaut)\n"
     "                          kovaren --ag 3 --population 80\n"
     "  --generations N       nombre de générations de --ag (1 à 70, 30 par défaut)\n"
@@ -78,16 +88,18 @@ constexpr const char* kHelp =
     "                          kovaren --ag 1 --graine 0.25\n"
     "  --donnee NOM=VALEUR   remplace une donnée de pui2.don ou pui3.don pour cette fois\n"
     "                        (bmax, d1max, Ptrans, Csecu, u, ...), ou typeacier (1),\n"
-    "                        typedenture (1), menante (1), menee (1) ; répétable\n"
+    "                        typedenture (1), menante (1), menee (1) ; répétable ;\n"
+    "                        avec --methode iso6336, aussi ceux d'iso6336.don (edition,\n"
+    "                        hfP, Ca, KHb, ...)\n"
     "                          kovaren --recherche 1 --donnee Ptrans=20\n"
     "  --fils N              fils de calcul de --recherche et --compromis (par défaut :\n"
     "                        tous les coeurs)\n"
     "                          kovaren --recherche 1 --fils 2\n"
     "  --silencieux          pas de ligne d'avancement sur la sortie d'erreur\n"
     "                          kovaren --recherche 1 --silencieux\n"
-    "--rangs et --toutes vont avec --recherche seule ; --format et --fils avec --recherche\n"
-    "et --compromis ; --objectif et --poids avec --recherche et --ag ; --population,\n"
-    "--generations, --croisement, --mutation et --graine avec --ag seule.\n"
+    "--rangs et --toutes vont avec --recherche seule ; --format, --fils et --methode avec\n"
+    "--recherche et --compromis ; --objectif et --poids avec --recherche et --ag ;\n"
+    "--population, --generations, --croisement, --mutation et --graine avec --ag seule.\n"
     "Une seule commande à la fois. Le JSON de --recherche et de --compromis a une seule forme\n"
     "(statut complete, arretee ou aucune ; conceptions en nombres, liste vide sans conception\n"
     "admissible) ; les CSV écrivent les entiers en entiers, le reste avec dix chiffres.\n"
@@ -103,6 +115,7 @@ struct Options {
   std::string population = "30", generations = "30";
   std::string croisement = "0.6", mutation = "0.0333", graine = "0.5";
   std::string fils;
+  std::string methode = "simplifiee";
   std::vector<std::string> donnees;
   bool silencieux = false;
   bool toutes = false;
@@ -148,12 +161,27 @@ double ProbabilityOf(const std::string& option, const std::string& text, bool (*
 // The progress line goes to standard error only when a person watches it there.
 bool ShowProgress(const Options& o) { return !o.silencieux && isatty(STDERR_FILENO) == 1; }
 
-// The mode, the objective and the run's inputs: the tables, the weights and the power data,
-// with the values given by name.
+// The mode, the objective, the rating and the run's inputs: the tables, the weights, the power
+// data and, for method B, iso6336.don, with the values given by name.
 struct RunSetUp {
   int mode = 0;
   ObjectiveSettings objective;
+  gear::RatingMethod rating = gear::RatingMethod::Simplified;
+  gear::iso6336::Input iso6336;
 };
+
+bool IsIso6336Name(std::string_view name) {
+  return std::find(gear::kIso6336Names.begin(), gear::kIso6336Names.end(), name) !=
+         gear::kIso6336Names.end();
+}
+
+// The names of both files are taken, so that a value of iso6336.don given to a simplified
+// rating is refused for what it is rather than as an unknown name.
+std::vector<std::string_view> AcceptedNames() {
+  std::vector<std::string_view> names = gear::kOptimiserNames;
+  names.insert(names.end(), gear::kIso6336Names.begin(), gear::kIso6336Names.end());
+  return names;
+}
 
 RunSetUp SetUp(const Options& o, const std::string& option, const std::string& mode) {
   RunSetUp r;
@@ -161,11 +189,24 @@ RunSetUp SetUp(const Options& o, const std::string& option, const std::string& m
   if (o.objectif != "o" && o.objectif != "p")
     throw UsageError("--objectif " + o.objectif + " : o (multiobjectif) ou p (pénalisation)");
   r.objective.scoreKind = o.objectif[0];
+  const std::optional<gear::RatingMethod> rating = gear::RatingMethodNamed(o.methode);
+  if (!rating)
+    throw UsageError("--methode " + o.methode + " : méthode inconnue (simplifiee ou iso6336)");
+  r.rating = *rating;
+  const bool methodB = r.rating == gear::RatingMethod::Iso6336B;
   gear::InputOverrides overrides;
+  const std::vector<std::string_view> accepted = AcceptedNames();
   for (const std::string& donnee : o.donnees) {
-    if (auto error = overrides.Add(donnee, gear::kOptimiserNames)) throw UsageError(*error);
+    if (auto error = overrides.Add(donnee, accepted)) throw UsageError(*error);
     const std::string name = donnee.substr(0, donnee.find('='));
-    if (!ModeReads(name, r.mode))
+    const std::string reads = "le mode " + std::to_string(r.mode) + " lit " + PowerFile(r.mode) +
+                              " et prend ses matériaux dans mat_opt.don";
+    if (IsIso6336Name(name) && !methodB)
+      throw UsageError("--donnee " + donnee + " : le calcul simplifié ne lit pas " + name +
+                       " d'iso6336.don ; " + reads +
+                       " ; iso6336.don se lit avec --recherche ou --compromis et --methode "
+                       "iso6336");
+    if (!IsIso6336Name(name) && !ModeReads(name, r.mode))
       throw UsageError("--donnee " + donnee + " : le mode " + std::to_string(r.mode) +
                        " ne lit pas " + name + " ; il lit " + PowerFile(r.mode) +
                        " et prend ses matériaux dans mat_opt.don");
@@ -173,6 +214,10 @@ RunSetUp SetUp(const Options& o, const std::string& option, const std::string& m
   LoadDesignTables();
   if (auto error = loadRunInputs(gear::Gear(), r.mode, r.objective, overrides))
     throw UsageError("données refusées : " + *error);
+  if (methodB) {
+    r.iso6336 = gear::iso6336::LoadInputFile();
+    overrides.ApplyTo(r.iso6336);
+  }
   if (!o.poids.empty()) {
     if (r.objective.scoreKind != 'o')
       throw UsageError("--poids " + o.poids + " : les poids ne vont qu'avec --objectif o");
@@ -203,7 +248,10 @@ void CheckFormat(const Options& o) {
 
 // The whole space of the mode from the loaded files and the values given.
 SearchInput WholeSpace(const RunSetUp& r) {
-  return wholeModeInput(gear::Gear(), r.objective, r.mode);
+  SearchInput input = wholeModeInput(gear::Gear(), r.objective, r.mode);
+  input.rating = r.rating;
+  input.iso6336 = r.iso6336;
+  return input;
 }
 
 // Follows a search to its end: its progress on standard error when a person watches it there,
@@ -250,10 +298,10 @@ int RunSearch(const Options& o, std::ostream& out, std::ostream& err) {
   // Without an admissible design the summary goes to standard error, and a CSV or a JSON
   // still to standard output: its header, or the object with an empty list.
   const std::string text =
-      rankedDesignsText(result, ranks, r.mode, r.objective.scoreKind, seconds, required);
+      rankedDesignsText(result, ranks, r.mode, r.objective.scoreKind, seconds, required, r.rating);
   if (result.best.empty()) err << text;
   if (o.format == "csv")
-    out << rankedDesignsCsv(result, ranks, r.mode);
+    out << rankedDesignsCsv(result, ranks, r.mode, r.rating);
   else if (o.format == "json")
     out << rankedDesignsJson(result, ranks, input, seconds);
   else if (!result.best.empty())
@@ -370,6 +418,7 @@ toolkit::CommandFace OptimiserCommands() {
     o->belongs.emplace_back(app.add_flag("--toutes", o->toutes), kSearch);
     add("--format", o->format, kSearch | kFront);
     add("--fils", o->fils, kSearch | kFront);
+    add("--methode", o->methode, kSearch | kFront);
     for (auto [name, value] : {std::pair{"--population", &o->population},
                                {"--generations", &o->generations},
                                {"--croisement", &o->croisement},

@@ -15,6 +15,7 @@
 #include "optimiser/design/search_listing.h"
 #include "optimiser/kovaren/front_road.h"
 #include "optimiser/kovaren/objective_dialogue.h"
+#include "optimiser/kovaren/rating_question.h"
 #include "optimiser/kovaren/search_progress.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
@@ -107,10 +108,10 @@ void ShowRanks(const SearchResult& r, int first, int last, int designMode, char 
 
 // The summary and the ranked designs, a screen at a time; then the rank to re-analyse.
 int ChooseRank(const SearchResult& r, double seconds, double required, int designMode,
-               char scoreKind) {
+               char scoreKind, gear::RatingMethod rating) {
   const int n = static_cast<int>(r.best.size());
   platform::ClearWindow();
-  for (const std::string& line : searchSummary(r, seconds, required))
+  for (const std::string& line : searchSummary(r, seconds, required, rating))
     platform::WriteLine(platform::Cp437FromUtf8(line));
   platform::WriteLine("b et dw1 en mm, PadmH et PadmF en kW ; liste dans optimum.txt");
   platform::WriteLine();
@@ -181,10 +182,12 @@ void exhaustiveSearch(const std::function<void()>& showResults) {
   gear::GearData& g = gear::Gear();
   g.designMode = static_cast<std::uint8_t>(designMode);
   g.RunMode = '2';
-  if (*kind == 2) return frontSearchRoad(designMode, title, showResults);
+  const SearchRating rating = askSearchRating();
+  if (*kind == 2) return frontSearchRoad(designMode, title, rating, showResults);
   ObjectiveSettings objective;
   chooseObjective(g, designMode, objective);
   SearchInput input = wholeModeInput(g, objective, designMode);
+  rating.applyTo(input);
   input.onePerToothing = AskOnePerToothing();
 
   double seconds = 0;
@@ -199,7 +202,10 @@ void exhaustiveSearch(const std::function<void()>& showResults) {
   }
   const double required = g.Csecu * g.Ptrans;
   reanalyseChosen(
-      [&] { return ChooseRank(result, seconds, required, designMode, objective.scoreKind); },
+      [&] {
+        return ChooseRank(result, seconds, required, designMode, objective.scoreKind,
+                          rating.method);
+      },
       [&](int rank) { return result.best[rank - 1].genes; }, designMode, title, showResults);
   if (unsaved) throw *unsaved;
 }

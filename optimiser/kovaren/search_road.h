@@ -1,6 +1,7 @@
 // The road of the exact design search: the design mode, what to search (the designs ranked
-// by an objective or the size-capacity front), the objective dialogue of a gear run, the
-// search with its progress line, then the ranked designs to re-analyse.
+// by an objective or the size-capacity front), the rating (simplified or ISO 6336 method B),
+// the objective dialogue of a gear run, the search with its progress line, then the ranked
+// designs to re-analyse.
 #pragma once
 
 #include <functional>

@@ -19,7 +19,8 @@ HOME = "\x1b[H"
 TO_MODES = " " + DOWN + "\r" + DOWN + "\r"  # title screen, main menu, optimisation menu
 SEARCH = DOWN * 3 + "\r"  # the mode menu's "Recherche exhaustive"
 MODE2 = DOWN + "\r"
-FRONT = DOWN + "\r"  # "Compromis volume - puissance"
+RATING = "\r"  # the capacity: the simplified rating, as Enter keeps it
+FRONT = DOWN + "\r" + RATING  # "Compromis volume - puissance"
 LEAVE = "0" "00\r"  # mode, optimisation and main menus, end screen
 POWER = "\r" * 14 + "2\r1\r\r1\r2\r" + "o\r"  # the delivered values, steel 2, tooth 1, machines
 # The result pages on screen: the admissible powers' page, then back.

@@ -95,8 +95,8 @@ def refusals_name_option_and_value():
     shutil.rmtree(where, ignore_errors=True)
 
 
-KEYS = ["programme", "version", "commande", "mode", "objectif", "poids", "entrees", "statut",
-        "message", "comptes", "puissance_max", "conceptions", "unites"]
+KEYS = ["programme", "version", "commande", "mode", "methode", "objectif", "poids", "entrees",
+        "statut", "message", "comptes", "puissance_max", "conceptions", "unites"]
 
 
 def one_json_shape():
@@ -107,6 +107,7 @@ def one_json_shape():
         complete = json.loads(done.stdout)
         check([k for k in complete if k not in extra] == KEYS, f"{command}: {list(complete)}")
         check(complete["statut"] == "complete" and complete["mode"] == 2 and
+              complete["methode"] == "simplifiee" and
               complete["entrees"]["Ptrans"] == 10 and complete["entrees"]["typeacier"] == 1 and
               complete["entrees"]["unites"]["Ptrans"] == "kW", f"{command}: {complete}")
         first = complete["conceptions"][0]

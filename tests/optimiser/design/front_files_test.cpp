@@ -150,6 +150,46 @@ TEST(FrontFiles, TextNamesTheInputsCountsAndStatus) {
             std::string::npos);
 }
 
+// A front rated by method B names it in front.txt (with every value of iso6336.don), on the
+// first line of the summary and in the chart's title, each within the 80 columns of the page
+// at its widest (mode 3, two-digit materials, a four-decimal Csecu); a simplified front does
+// not.
+TEST(FrontFiles, MethodBNamedInTheTextTheSummaryAndTheTitle) {
+  Fixture f;
+  f.input.start.designMode = 3;
+  f.input.start.indicechlim1 = 23;
+  f.input.start.indicechlim2 = 16;
+  f.input.start.Csecu = 1.2345;
+  f.input.rating = gear::RatingMethod::Iso6336B;
+  f.input.iso6336.Ca = 12.5;
+  std::ostringstream file;
+  writeFrontText(file, f.front, f.input);
+  const std::string text = file.str();
+  for (const char* expected :
+       {"\r\nCapacité de charge : ISO 6336:2019 méthode B, admissible si SH1, SH2 ≥ √Csecu et "
+        "SF1, SF2 ≥ Csecu ; PadmH et PadmF = Csecu × la puissance portée, cherchée sur P à "
+        "1e-6 près\r\n",
+        "\r\nDonnées ISO 6336 (iso6336.don) : edition = 2019, haP = 1, hfP = 1.25, rhofP = 0.38, "
+        "kmn = 0 mm, Ca = 12.5 µm, KHb = 0, E = 206000 MPa, nu = 0.3, di1 = 0 mm, di2 = 0 mm, "})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+  const std::string first = frontSummary(f.front, f.input)[0];
+  EXPECT_EQ(first, "Conceptions examinées : 8 388 608 en 0.8 s ; capacité ISO 6336 méthode B");
+  const std::vector<std::string> title = frontChartTitle(f.input);
+  ASSERT_EQ(title.size(), 4u);
+  EXPECT_EQ(title[1],
+            "matériaux 23 (pignon) et 16 (roue), Csecu = 1.2345, ISO 6336:2019 méthode B");
+  for (const std::string& line : title) EXPECT_LE(platform::Cp437FromUtf8(line).size(), 80u);
+  f.input.iso6336.edition = 2006;
+  EXPECT_NE(frontChartTitle(f.input)[1].find("ISO 6336:2006 méthode B"), std::string::npos);
+
+  f.input.rating = gear::RatingMethod::Simplified;
+  std::ostringstream simplified;
+  writeFrontText(simplified, f.front, f.input);
+  EXPECT_EQ(simplified.str().find("ISO 6336"), std::string::npos);
+  EXPECT_EQ(frontChartTitle(f.input)[1], "matériaux 23 (pignon) et 16 (roue), Csecu = 1.2345");
+  EXPECT_EQ(frontSummary(f.front, f.input)[0], "Conceptions examinées : 8 388 608 en 0.8 s");
+}
+
 // Every line as wide as the column names, within the 80 columns of the screen, in both forms
 // of the material; the marked one keeps its rank.
 TEST(FrontFiles, ListLinesFitUnderTheirColumns) {

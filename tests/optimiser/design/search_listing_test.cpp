@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -62,7 +63,7 @@ TEST(SearchListing, NothingAdmissibleNamesThePowerTheGeometryAllowsAndTheLimit) 
   r.excluded = Counts({{Limit::FaceWidth, 900}, {Limit::Pitting, 100}});
   r.bestPower = 123456.7891;
   std::string text;
-  for (const std::string& line : searchSummary(r, 2.5, 150000)) {
+  for (const std::string& line : searchSummary(r, 2.5, 150000, gear::RatingMethod::Simplified)) {
     // Each line within the search window's 75 columns, so that none wraps.
     EXPECT_LT(platform::Cp437FromUtf8(line).size(), 75u) << line;
     text += line + "\n";
@@ -144,6 +145,48 @@ TEST(SearchListing, OptimumFileDescribesTheSearchAndKeepsItsColumnsApart) {
   EXPECT_EQ(f[11], "12345.678");
   EXPECT_EQ(f[12], "11520");  // (2 x 12)^2 x 20 mm^3
   EXPECT_EQ(f[13], "9999999994.57");
+}
+
+// A search rated by method B names it in optimum.txt's header (after the materials: the
+// rating with its minimums, then iso6336.don's values) and in the summary above the list,
+// within the search window; the simplified search's header and summary do not.
+TEST(SearchListing, MethodBNamedInTheOptimumFileAndTheSummary) {
+  SearchInput in;
+  in.start.designMode = 2;
+  in.start.Csecu = 1.5;
+  in.start.typeacier = '1';
+  in.space = {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}};
+  SearchResult r;
+  r.examined = 1;
+  r.excluded[0] = 1;
+  const std::vector<std::string> simplified = Lines(optimumText(r, in, 1, "2024-05-01"));
+  in.rating = gear::RatingMethod::Iso6336B;
+  in.iso6336.edition = 2006;
+  const std::vector<std::string> methodB = Lines(optimumText(r, in, 1, "2024-05-01"));
+  const auto materials = std::find(methodB.begin(), methodB.end(),
+                                   "Matériaux : les lignes 0 à 7 de mat_opt.don (colonne mat)");
+  ASSERT_NE(materials, methodB.end());
+  ASSERT_GE(methodB.end() - materials, 3);
+  EXPECT_EQ(materials[1].rfind("Capacité de charge : ISO 6336:2006 méthode B, admissible si "
+                               "SH1, SH2 ≥ √Csecu et SF1, SF2 ≥ Csecu",
+                               0),
+            0u)
+      << materials[1];
+  EXPECT_EQ(materials[2].rfind("Données ISO 6336 (iso6336.don) : edition = 2006, haP = 1,", 0), 0u)
+      << materials[2];
+  // The rest is the simplified file's, line for line.
+  std::vector<std::string> without = methodB;
+  without.erase(without.begin() + (materials - methodB.begin()) + 1,
+                without.begin() + (materials - methodB.begin()) + 3);
+  EXPECT_EQ(without, simplified);
+
+  const std::string line = "Capacité par l'ISO 6336 méthode B : SH ≥ √Csecu et SF ≥ Csecu à Ptrans";
+  const std::vector<std::string> summary = searchSummary(r, 1, 15, in.rating);
+  EXPECT_NE(std::find(summary.begin(), summary.end(), line), summary.end());
+  EXPECT_LT(platform::Cp437FromUtf8(line).size(), 75u);
+  const std::vector<std::string> plain = searchSummary(r, 1, 15, gear::RatingMethod::Simplified);
+  EXPECT_EQ(std::find(plain.begin(), plain.end(), line), plain.end());
+  EXPECT_EQ(plain.size() + 1, summary.size());
 }
 
 TEST(SearchListing, OptimumFileStatus) {
@@ -252,7 +295,7 @@ TEST(SearchListing, MaterialRowsAreThoseTheSearchReads) {
     return text.find(part) != std::string::npos;
   };
   EXPECT_TRUE(has(optimumText(r, in, 1, "d"), " 8/5 "));
-  EXPECT_TRUE(has(rankedDesignsCsv(r, 1, 3), ",8/5,"));
+  EXPECT_TRUE(has(rankedDesignsCsv(r, 1, 3, gear::RatingMethod::Simplified), ",8/5,"));
   EXPECT_TRUE(has(rankedDesignsJson(r, 1, in, 1), "\"mat1\": 8,\n      \"mat2\": 5,"));
   EXPECT_TRUE(has(rankedLine(1, ranked, 3, 'o'), " 8/ 5 "));
   std::ostringstream csv;

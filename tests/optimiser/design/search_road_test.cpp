@@ -25,10 +25,11 @@ using gear::testing::WriteBytes;
 
 const std::filesystem::path kData = std::filesystem::path(DATA_DIR) / "kovaren";
 const std::string kDown = "\x1b[B", kHome = "\x1b[H", kEscape = "\x1b";
-// Design mode 2 at the mode choice and the ranked designs at what to search, then the
-// objective dialogue with the delivered files: the weights kept, the power data kept but
-// steel 2, tooth type 1 and the machines.
-const std::string kModeTwo = kHome + kDown + "\r" + kHome + "\r";
+// Design mode 2 at the mode choice, the ranked designs at what to search and the simplified
+// rating as Enter keeps it, then the objective dialogue with the delivered files: the weights kept,
+// the power data kept but steel 2, tooth type 1 and the machines.
+const std::string kModeTwoRanked = kHome + kDown + "\r" + kHome + "\r";
+const std::string kModeTwo = kModeTwoRanked + "\r";
 const std::string kDialogue =
     "o\r"
     "\r\r\r"
@@ -109,6 +110,58 @@ INSTANTIATE_TEST_SUITE_P(
                    "Liste : une seule conception par denture (Z1, Z2, mno, b, matériaux)"},
         ListAnswer{"x\r2\rn\r", 2, "Liste : toutes les conceptions"}));
 
+// The rating's question: Enter keeps the simplified one, 2 takes method B, anything else is
+// refused with the choices and asked again. optimum.txt says when the search was rated by
+// method B, and otherwise stays as it was.
+struct RatingAnswer {
+  const char* keys;
+  int refusals;
+  bool methodB;
+};
+
+class RatingQuestion : public SearchRoad, public ::testing::WithParamInterface<RatingAnswer> {};
+
+TEST_P(RatingQuestion, SimplifiedUnlessAnsweredTwo) {
+  const RatingAnswer& c = GetParam();
+  std::string modules;
+  for (int i = 0; i < 16; ++i) modules += platform::FormatExponent(100) + "\r\n";
+  WriteBytes("module.don", modules);
+  Keys(kModeTwoRanked + c.keys + kDialogue + kOnePerToothing + "0\r");
+  EXPECT_EQ(Reanalyses(), 0);
+  EXPECT_EQ(MostRowsWith("Calcul de la capacité : 1 simplifié, 2 ISO 6336 méthode B"),
+            1 + c.refusals);
+  EXPECT_EQ(MostRowsWith("Choix : 1 (simplifié) ou 2 (ISO 6336 méthode B)"), c.refusals);
+  const std::string optimum = ReadBytes("optimum.txt");
+  EXPECT_EQ(optimum.find("\r\nCapacité de charge : ISO 6336:2019 méthode B, ") != std::string::npos,
+            c.methodB);
+  EXPECT_EQ(MostRowsWith("Capacité par l'ISO 6336 méthode B : SH ≥ √Csecu et SF ≥ Csecu"),
+            c.methodB ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, RatingQuestion,
+                         ::testing::Values(RatingAnswer{"\r", 0, false},
+                                           RatingAnswer{"1\r", 0, false},
+                                           RatingAnswer{"2\r", 0, true},
+                                           RatingAnswer{"3\r0\r2\r", 2, true}));
+
+// Method B reads iso6336.don as soon as it is chosen: a value out of its range is named with
+// the file before the power data are asked, and pui2.don is left as it was.
+TEST_F(SearchRoad, MethodBFileRefusedBeforeThePowerData) {
+  std::string file = ReadBytes("iso6336.don");
+  file.replace(file.find("2019"), 4, "2010");
+  WriteBytes("iso6336.don", file);
+  const std::string power = ReadBytes("pui2.don");
+  Keys(kModeTwoRanked + "2\r" + kDialogue);
+  try {
+    Reanalyses();
+    ADD_FAILURE() << "iso6336.don is not refused";
+  } catch (const platform::FileError& error) {
+    EXPECT_EQ(error.file(), "iso6336.don");
+  }
+  EXPECT_EQ(MostRowsWith("Ptrans"), 0);
+  EXPECT_EQ(ReadBytes("pui2.don"), power);
+}
+
 // Escape stops the search, which is long with the delivered modules, without leaving the
 // road: the designs found so far are listed, optimum.txt says where it stopped, and the keys
 // typed after Escape answer the questions that follow (Enter for a second screen of designs
@@ -167,9 +220,9 @@ TEST_F(SearchRoad, FrontListKeys) {
   const std::string kPageUp = "\x1b[5~", kPageDown = "\x1b[6~", kEnd = "\x1b[F";
   // Ptrans 100 kW, which puts the marked design past the first page.
   const std::string power = "\r\r100\r" + std::string(11, '\r') + "2\r1\r\r1\r2\r" + "o\r";
-  // The mode, the front, the power data, a key on the chart; then the list's keys, and
-  // Enter after the re-analysis.
-  Keys(kHome + kDown + "\r" + kHome + kDown + "\r" + power + "\r" + kEnd + kPageUp + kHome +
+  // The mode, the front, the simplified rating, the power data, a key on the chart; then the list's
+  // keys, and Enter after the re-analysis.
+  Keys(kHome + kDown + "\r" + kHome + kDown + "\r" + "\r" + power + "\r" + kEnd + kPageUp + kHome +
        kPageUp + kPageDown + "3\r" + "\r" + "\r" + "0\r");
   std::vector<std::string> reanalysed;
   exhaustiveSearch([&] {

@@ -53,8 +53,8 @@ FrontDesign Point() {
 }
 
 const std::vector<std::string> kKeys = {
-    "programme", "version", "commande", "mode",          "objectif",    "poids", "entrees",
-    "statut",    "message", "comptes",  "puissance_max", "conceptions", "unites"};
+    "programme", "version", "commande", "mode",    "methode",       "objectif",    "poids",
+    "entrees",   "statut",  "message",  "comptes", "puissance_max", "conceptions", "unites"};
 
 // The keys both commands share, in this order; the front adds its rank for Ptrans.
 void ExpectShape(const json& j, const std::string& command, const std::string& status,
@@ -66,6 +66,7 @@ void ExpectShape(const json& j, const std::string& command, const std::string& s
   EXPECT_EQ(j["programme"], "kovaren");
   EXPECT_EQ(j["commande"], command);
   EXPECT_EQ(j["mode"], 1);
+  EXPECT_EQ(j["methode"], "simplifiee");
   EXPECT_EQ(j["statut"], status);
   EXPECT_TRUE(j["message"].is_string());
   EXPECT_EQ(j["comptes"]["examinees"], 1000);
@@ -150,11 +151,11 @@ TEST(SearchCsv, WholeNumbersAsIntegersOthersWithTenDigits) {
 
   SearchResult r;
   r.best = {Ranked()};
-  EXPECT_EQ(rankedDesignsCsv(r, 20, 1),
+  EXPECT_EQ(rankedDesignsCsv(r, 20, 1, gear::RatingMethod::Simplified),
             "rang,Z1,Z2,x1,x2,mno (mm),mat,K,b (mm),dw1 (mm),PadmH (kW),PadmF (kW),score\n"
             "1,27,68,0.25,0,2.5,5,12,30,17.5,40.12345679,55,12.5\n");
   r.best.clear();
-  EXPECT_EQ(rankedDesignsCsv(r, 20, 1),
+  EXPECT_EQ(rankedDesignsCsv(r, 20, 1, gear::RatingMethod::Simplified),
             "rang,Z1,Z2,x1,x2,mno (mm),mat,K,b (mm),dw1 (mm),PadmH (kW),PadmF (kW),score\n");
 
   FrontResult front;
@@ -165,6 +166,42 @@ TEST(SearchCsv, WholeNumbersAsIntegersOthersWithTenDigits) {
             "rang,P (kW),Vol1 (mm3),aw (mm),Z1,Z2,x1,x2,mno (mm),mat,K,b (mm),dw1 (mm),"
             "PadmH (kW),PadmF (kW)\r\n"
             "1,26.75,136687.5,119,27,68,0,0,2.5,0,12,30,67.5,40.125,55\r\n");
+}
+
+// A search rated by method B says so in every output a script reads: the JSON's "methode" and
+// the values of iso6336.don among its inputs, and a last CSV column; the simplified search's
+// CSVs above have no such column.
+TEST(SearchOutputs, MethodBNamedInTheJsonAndTheCsv) {
+  SearchInput in = SearchInputFor(1, fullSearchSpace(1), {'o', 1, 2, 0.5});
+  in.rating = gear::RatingMethod::Iso6336B;
+  in.iso6336.edition = 2006;
+  in.iso6336.Ca = 12.5;
+  SearchResult r;
+  r.best = {Ranked()};
+  FrontResult front;
+  front.points = {Point()};
+  for (const json& j :
+       {json::parse(rankedDesignsJson(r, 20, in, 2)), json::parse(frontJson(front, in))}) {
+    EXPECT_EQ(j["methode"], "iso6336");
+    const json& inputs = j["entrees"];
+    EXPECT_EQ(inputs["edition"], 2006);
+    EXPECT_EQ(inputs["Ca"], 12.5);
+    EXPECT_EQ(inputs["hfP"], 1.25);
+    EXPECT_EQ(inputs["unites"]["Ca"], "µm");
+    EXPECT_EQ(inputs["unites"]["sig02"], "MPa");
+    EXPECT_FALSE(inputs["unites"].contains("hfP"));
+    EXPECT_EQ(inputs["Ptrans"], 10) << "the power data stay";
+  }
+  EXPECT_EQ(rankedDesignsCsv(r, 20, 1, in.rating),
+            "rang,Z1,Z2,x1,x2,mno (mm),mat,K,b (mm),dw1 (mm),PadmH (kW),PadmF (kW),score,"
+            "methode\n"
+            "1,27,68,0.25,0,2.5,5,12,30,17.5,40.12345679,55,12.5,iso6336\n");
+  std::ostringstream csv;
+  writeFrontCsv(csv, front, in);
+  EXPECT_EQ(csv.str(),
+            "rang,P (kW),Vol1 (mm3),aw (mm),Z1,Z2,x1,x2,mno (mm),mat,K,b (mm),dw1 (mm),"
+            "PadmH (kW),PadmF (kW),methode\r\n"
+            "1,26.75,136687.5,119,27,68,0,0,2.5,0,12,30,67.5,40.125,55,iso6336\r\n");
 }
 
 }  // namespace
