@@ -200,7 +200,7 @@ RunSetUp SetUp(const Options& o, const std::string& option, const std::string& m
     if (auto error = overrides.Add(donnee, accepted)) throw UsageError(*error);
     const std::string name = donnee.substr(0, donnee.find('='));
     const std::string reads = "le mode " + std::to_string(r.mode) + " lit " + PowerFile(r.mode) +
-                              " et prend ses matériaux dans mat_opt.don";
+                              (r.mode == 3 ? "" : " et prend ses matériaux dans mat_opt.don");
     if (IsIso6336Name(name) && !methodB)
       throw UsageError("--donnee " + donnee + " : le calcul simplifié ne lit pas " + name +
                        " d'iso6336.don ; " + reads +

@@ -59,17 +59,40 @@ def given(values):
     return [a for name, value in values.items() for a in ("--donnee", f"{name}={value!r}")]
 
 
+def edition_2006():
+    """iso6336.don with the 2006 edition and KHbeta given as 1.6."""
+    with open(os.path.join(sys.argv[2], "kovaren", "iso6336.don"), "rb") as f:
+        text = f.read()
+    check(re.match(rb"edition +2019\n", text) and re.search(rb"\nKHb +0\n", text),
+          f"the delivered iso6336.don: {text!r}")
+    return re.sub(rb"\nKHb +0\n", b"\nKHb 1.6\n", text.replace(b"2019", b"2006", 1))
+
+
 def test_screen_and_command_line_give_the_same_front():
-    keys = TO_MODES + SEARCH + MODE2 + FRONT + METHOD_B + POWER + "\r" + "\r" * 60 + "0\r" + LEAVE
-    run = Run(keys, data_subdir="kovaren", files={"module.don": MODULES}, timeout=300)
+    # The screens read the 2006 edition and KHbeta 1.6 from iso6336.don, the command line from
+    # --donnee. The
+    # first design of the list is re-analysed: its summary and method B's pages (Enter on
+    # each page), then back to the list and out.
+    reanalysis = "1\r" + "\r" + DOWN * 4 + "\r" + "\r" * 4 + "0" "0"
+    keys = (TO_MODES + SEARCH + MODE2 + FRONT + METHOD_B + POWER + "\r" + reanalysis + "0\r" +
+            LEAVE)
+    run = Run(keys, data_subdir="kovaren",
+              files={"module.don": MODULES, "iso6336.don": edition_2006()}, timeout=300)
     check(run.status == 0, f"exit status {run.status}: {run.stderr}")
     check_finite(run)
     check(run.find(QUESTION) < run.find("Ptrans="), "the rating asked before the power data")
+    check(run.find("Synthèse") < run.find("Pression superficielle (ISO 6336-2), édition 2006") ==
+          run.find("KHβ= 1.600") <
+          run.find("Rupture en pied de dent (ISO 6336-3), édition 2006"),
+          "the re-analysis shows method B's pages with the search's inputs")
+    check(any("ISO 6336 B" in row for row in run.screens[run.find("Sécurité à la pression")]),
+          "the summary's column of method B")
     screen_csv = run.file("front.csv")
 
     where = folder_of("kovaren")
     done = command(run.program, where, "--compromis", "2", "--methode", "iso6336", "--format",
-                   "csv", "--silencieux", *[a for v in ANSWERS for a in ("--donnee", v)])
+                   "csv", "--silencieux", "--donnee", "edition=2006", "--donnee", "KHb=1.6",
+                   *[a for v in ANSWERS for a in ("--donnee", v)])
     check(done.returncode == 0, f"--compromis: status {done.returncode}, {done.stderr!r}")
     with open(os.path.join(where, "front.csv"), "rb") as f:
         check(done.stdout == f.read() == screen_csv, "the same front.csv from both faces")
@@ -77,7 +100,12 @@ def test_screen_and_command_line_give_the_same_front():
     check(rows[0][-1] == "methode" and len(rows) > 3, f"front.csv: {rows[:2]}")
     check(all(r[-1] == "iso6336" for r in rows[1:]), "every point says its rating")
 
-    # The simplified front of the same designs is another one: the rating is not ignored.
+    # The delivered iso6336.don gives another front, and so does the simplified rating:
+    # neither the rating nor its inputs are ignored.
+    delivered = command(run.program, where, "--compromis", "2", "--methode", "iso6336",
+                        "--format", "csv", "--silencieux",
+                        *[a for v in ANSWERS for a in ("--donnee", v)])
+    check(delivered.returncode == 0 and delivered.stdout != screen_csv, "iso6336.don counts")
     plain = command(run.program, where, "--compromis", "2", "--format", "csv", "--silencieux",
                     *[a for v in ANSWERS for a in ("--donnee", v)])
     check(plain.returncode == 0 and plain.stdout.splitlines()[0].decode() ==
@@ -86,9 +114,9 @@ def test_screen_and_command_line_give_the_same_front():
           [r[1] for r in rows[1:]], "the two ratings give different capacities")
 
     text = run.file("front.txt").decode("utf-8")
-    check("Capacité de charge : ISO 6336:2019 méthode B" in text and
-          "Données ISO 6336 (iso6336.don) : edition = 2019" in text, text)
-    check("ISO 6336:2019 méthode B" in run.file("front.svg").decode("utf-8"), "the chart's title")
+    check("Capacité de charge : ISO 6336:2006 méthode B" in text and
+          "Données ISO 6336 (iso6336.don) : edition = 2006" in text, text)
+    check("ISO 6336:2006 méthode B" in run.file("front.svg").decode("utf-8"), "the chart's title")
     summary = [row for screen in run.screens for row in screen
                if row.startswith("Conceptions examinées")]
     check(summary and all(row.rstrip().endswith("; capacité ISO 6336 méthode B")
