@@ -74,8 +74,6 @@ int RunAnalysis(const Options& o, std::ostream& out) {
           gear::AnalysePairFromFiles(g, gear::CalcVariant::Analyser, road, overrides, rated))
     throw toolkit::UsageError("données refusées : " + *error);
   const int resultSet = o.geometrie ? 1 : 2;
-  // The pages are written as the screens write them, through the screen model.
-  toolkit::UseHeadlessConsole();
   if (o.format == "json")
     out << gear::ResultJson(g, resultSet, rated).dump(2) << "\n";
   else

@@ -4,14 +4,10 @@
 
 #include <algorithm>
 #include <iostream>
-#include <memory>
-#include <sstream>
 
-#include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/file_error.h"
 #include "platform/program_version.h"
-#include "platform/scripted_backend.h"
 #include "platform/stop_request.h"
 #include "toolkit/program_identity.h"
 
@@ -93,12 +89,6 @@ int RunCommand(const CommandFace& face, std::ostream& out, std::ostream& err, bo
 }
 
 }  // namespace
-
-void UseHeadlessConsole() {
-  static std::istringstream no_keys;
-  static std::ostringstream unseen;
-  platform::Con().SetBackend(std::make_unique<platform::ScriptedBackend>(no_keys, unseen));
-}
 
 std::optional<int> AnswerArguments(const std::vector<std::string>& arguments, std::ostream& out,
                                    std::ostream& err, const CommandFace& face) {

@@ -39,11 +39,6 @@ struct CommandFace {
   std::function<std::optional<int>(std::ostream& out, std::ostream& err)> run;
 };
 
-// For a command whose output is written through the screen model's pages (telimor's result
-// pages): the model gets a backend that reads no key and shows nothing. The optimiser's
-// commands need none.
-void UseHeadlessConsole();
-
 // Answers the arguments that follow the command: --help writes the usage and --version the
 // version on out, wherever they stand, and the status is 0; a command of the face runs
 // without the screen and gives its status; a second command, like anything else, writes what

@@ -4,13 +4,6 @@
 namespace gear {
 namespace {
 
-// Torque and power that a tangential force F on the pinion's working pitch circle gives.
-// The wheel's values are referred to the pinion shaft as well, so both use dw1 and omega1.
-AdmissibleValue FromForce(double dw1, double omega1, double F) {
-  const double C = F * dw1 / 2000;
-  return {F, C, C * omega1 / 1000};
-}
-
 void Store(const AdmissibleValue& a, double& F, double& C, double& P) {
   F = a.F;
   C = a.C;
@@ -45,14 +38,6 @@ PressurePairPart PressurePair(const GearData& g) {
   const double load = g.b * g.dw1 * g.u / ((1 + g.u) * LoadFactorProduct(g));
   return {g.Zw, g.Zh * g.Zpsi * g.Zbeta, load, g.dw1, g.omega1};
 }
-
-AdmissibleValue AdmissiblePressure(const PressureMaterialPart& material,
-                                   const PressurePairPart& pair) {
-  const double r = material.Z * pair.Zw / pair.Zden;
-  return FromForce(pair.dw1, pair.omega1, Newtons(material.kHlim * (r * r) * pair.load));
-}
-
-double SmallerPower(double pinion, double wheel) { return pinion < wheel ? pinion : wheel; }
 
 void AdmissiblePressureValues(GearData& g) {
   g.Kprod = LoadFactorProduct(g);

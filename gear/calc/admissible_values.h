@@ -34,9 +34,23 @@ PressureMaterialPart PinionPressurePart(const GearData& g);
 PressureMaterialPart WheelPressurePart(const GearData& g);
 // Kprod is worked out from Ka, Kv, Kr, Khb and Kha, as AdmissiblePressureValues stores it.
 PressurePairPart PressurePair(const GearData& g);
-AdmissibleValue AdmissiblePressure(const PressureMaterialPart& material,
-                                   const PressurePairPart& pair);
+
+// Torque and power that a tangential force F (N) on the pinion's working pitch circle gives.
+// The wheel's values are referred to the pinion shaft as well, so both use dw1 and omega1.
+inline AdmissibleValue FromForce(double dw1, double omega1, double F) {
+  const double C = F * dw1 / 2000;
+  return {F, C, C * omega1 / 1000};
+}
+
+// Inline: the exact search works it out for every design it may leave unrated.
+inline AdmissibleValue AdmissiblePressure(const PressureMaterialPart& material,
+                                          const PressurePairPart& pair) {
+  const double r = material.Z * pair.Zw / pair.Zden;
+  // The material values are in daN/mm²: the force in daN, times 10 in N.
+  return FromForce(pair.dw1, pair.omega1, material.kHlim * (r * r) * pair.load * 10);
+}
+
 // PadmH of the pair from PadmH1 and PadmH2.
-double SmallerPower(double pinion, double wheel);
+inline double SmallerPower(double pinion, double wheel) { return pinion < wheel ? pinion : wheel; }
 
 }  // namespace gear

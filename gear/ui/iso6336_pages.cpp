@@ -72,7 +72,7 @@ void WriteRows(ResultOutput& out, std::span<const GearRow> rows, const Result& r
 // the method's geometry, whose reason then follows a blank line. The pitting page fills the
 // page window to its pause.
 bool Heading(ResultOutput& out, const Result& r, const char* part) {
-  platform::TextColor(toolkit::kWhite);
+  out.TextColor(toolkit::kWhite);
   out.WriteLine();
   out.WriteLine(kTitle);
   out.WriteLine(Cp(std::string(part) + ", édition " + std::to_string(r.edition)));
@@ -91,9 +91,9 @@ void VerdictLine(ResultOutput& out, const Result& r, bool safe, const std::strin
     line = "Verdict (" + minimum + ") : sécurité " + kindOfSafety +
            (safe ? " suffisante" : " insuffisante");
   const bool warn = r.outside || !safe;
-  if (warn) platform::TextColor(toolkit::kLightRed);
+  if (warn) out.TextColor(toolkit::kLightRed);
   out.WriteLine(Cp(line));
-  platform::TextColor(toolkit::kWhite);
+  out.TextColor(toolkit::kWhite);
 }
 
 }  // namespace

@@ -26,6 +26,14 @@ void ResultOutput::WriteLine(std::string_view cp437) {
   }
 }
 
+void ResultOutput::TextColor(std::uint8_t colour) {
+  if (screen_) platform::TextColor(colour);
+}
+
+void ResultOutput::ScreenLine() {
+  if (screen_) platform::WriteLine();
+}
+
 void ResultOutput::Close() {
   if (file_ && !file_->empty()) platform::WriteTextFile(*file_, Utf8Text());
 }
@@ -183,9 +191,9 @@ constexpr FieldLine kAdmissibleBending[] = {
 // safety coefficient, exceeds the admissible one.
 void Verdict(ResultOutput& out, const GearData& g, double admissible, const char* text) {
   out.WriteLine();
-  platform::TextColor(toolkit::kLightRed);
+  out.TextColor(toolkit::kLightRed);
   if (g.Csecu * g.Ptrans > admissible) out.WriteLine(platform::Cp437FromUtf8(text));
-  platform::TextColor(toolkit::kWhite);
+  out.TextColor(toolkit::kWhite);
 }
 
 }  // namespace
@@ -209,7 +217,7 @@ void ContinuePrompt(OutputKind kind) {
 
 void ShowInputData(ResultOutput& out, OutputKind kind, const GearData& g,
                    toolkit::Program program) {
-  platform::TextColor(toolkit::kWhite);
+  out.TextColor(toolkit::kWhite);
   out.WriteLine();
   out.WriteLine("DONNEES D'ENTREE");
   out.WriteLine();
@@ -260,8 +268,8 @@ GearData WithMaterialRowsRead(const GearData& g) {
 }  // namespace
 
 void ShowPowerData(ResultOutput& out, OutputKind kind, const GearData& g) {
-  platform::TextColor(toolkit::kWhite);
-  platform::WriteLine();
+  out.TextColor(toolkit::kWhite);
+  out.ScreenLine();
   out.WriteLine("DONNEES DE PUISSANCE");
   out.WriteLine();
   WriteLines(out, kPowerData, WithMaterialRowsRead(g));
@@ -271,7 +279,7 @@ void ShowPowerData(ResultOutput& out, OutputKind kind, const GearData& g) {
 }
 
 void ShowFactors(ResultOutput& out, OutputKind kind, const GearData& g, toolkit::Program program) {
-  platform::TextColor(toolkit::kWhite);
+  out.TextColor(toolkit::kWhite);
   out.WriteLine();
   out.WriteLine("FACTEURS DE PUISSANCE");
   out.WriteLine();
@@ -289,7 +297,7 @@ void ShowFactors(ResultOutput& out, OutputKind kind, const GearData& g, toolkit:
 
 void ShowAdmissible(ResultOutput& out, OutputKind kind, const GearData& g) {
   if (kind == OutputKind::Screen) platform::ClearWindow();
-  platform::TextColor(toolkit::kWhite);
+  out.TextColor(toolkit::kWhite);
   out.WriteLine("RESULTATS DES PUISSANCES ADSMISSIBLES");
   out.WriteLine();
   WriteLines(out, kAdmissiblePressure, g);

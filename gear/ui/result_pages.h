@@ -1,6 +1,7 @@
 // The five result pages, written line by line to the screen or to a text file.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,12 +21,21 @@ class ResultOutput {
  public:
   static ResultOutput Console() { return ResultOutput(); }
   static ResultOutput File(std::string name) { return ResultOutput(std::move(name)); }
-  // The lines kept in memory, as a file would receive them; Close writes nothing.
-  static ResultOutput Memory() { return ResultOutput(std::string()); }
+  // The lines kept in memory, as a file would receive them; Close writes nothing. No screen
+  // stands behind it: the command line draws the pages with no console.
+  static ResultOutput Memory() {
+    ResultOutput out{std::string()};
+    out.screen_ = false;
+    return out;
+  }
 
   bool ToConsole() const { return !file_; }
   // Code page 437 text, then a line end.
   void WriteLine(std::string_view cp437 = {});
+  // The colour of the console's next lines, and a line of the console alone: the screen
+  // behind the output has them, a file written from the screens too; Memory has none.
+  void TextColor(std::uint8_t colour);
+  void ScreenLine();
   // Writes the file (an existing one of that name is replaced); nothing for the console.
   // Throws FileError.
   void Close();
@@ -38,6 +48,7 @@ class ResultOutput {
 
   std::optional<std::string> file_;
   std::string text_;
+  bool screen_ = true;
 };
 
 // On screen only: the red "retour chariot pour continuer" and a wait for Enter.

@@ -25,9 +25,9 @@ std::string Pair(const char* label1, double v1, const char* label2, double v2) {
 
 // A warning line: light red on screen, plain text in a file.
 void WriteWarning(ResultOutput& out, const std::string& cp437) {
-  platform::TextColor(toolkit::kLightRed);
+  out.TextColor(toolkit::kLightRed);
   out.WriteLine(cp437);
-  platform::TextColor(toolkit::kWhite);
+  out.TextColor(toolkit::kWhite);
 }
 
 // The tip is judged by the steel only once the power road has asked for it.
@@ -178,7 +178,7 @@ std::vector<std::string> ToothWarnings(const GearData& g, int resultSet) {
 
 void ShowSummary(ResultOutput& out, OutputKind kind, const GearData& g, int resultSet,
                  const iso6336::Result* methodB) {
-  platform::TextColor(toolkit::kWhite);
+  out.TextColor(toolkit::kWhite);
   out.WriteLine();
   out.WriteLine("SYNTHESE DE L'ENGRENAGE");
   out.WriteLine();

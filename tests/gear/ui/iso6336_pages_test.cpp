@@ -215,8 +215,8 @@ TEST_F(Iso6336Screen, EachPageFitsTheWindowAndAShortfallIsLightRed) {
   EXPECT_EQ(platform::Attr(), kWhiteOnBlue);
 }
 
-// The saved pages (the data page writes a line to the console too): the summary with its
-// column, then the two pages; without a method B rating, the set as it always was.
+// The saved pages: the summary with its column, then the two pages; without a method B
+// rating, the set as it always was.
 TEST_F(Iso6336Screen, SavedSetEndsWithTheSummaryAndTheTwoPages) {
   GearData g = SpurPairResults();
   const iso6336::Result r = MadeUpRating();
@@ -229,6 +229,29 @@ TEST_F(Iso6336Screen, SavedSetEndsWithTheSummaryAndTheTwoPages) {
   const std::size_t bending = rated.find("Rupture en pied de dent (ISO 6336-3)");
   EXPECT_TRUE(summary < column && column < pitting && pitting < bending);
   EXPECT_TRUE(rated.ends_with(PagesText(g, r)));
+}
+
+// The command line's pages are built in memory and leave the console alone: not a cell, not
+// the cursor, not the colour changes (a file saved from the screens still writes its blank
+// line and colours there, as the screens always had them).
+TEST_F(Iso6336Screen, PagesInMemoryLeaveTheConsoleAlone) {
+  platform::WriteLine("avant");
+  platform::SetAttr(0x2E);
+  std::vector<std::string> rows;
+  for (int row = 1; row <= 25; ++row) rows.push_back(Row(row));
+  const int col = platform::Scr().CursorCol(), line = platform::Scr().CursorRow();
+  GearData g = SpurPairResults();
+  const iso6336::Result r = MadeUpRating();
+  EXPECT_NE(ResultPagesText(g, 2, &r).find("DONNEES DE PUISSANCE"), std::string::npos);
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(Row(row), rows[row - 1]) << row;
+  EXPECT_EQ(platform::Scr().CursorCol(), col);
+  EXPECT_EQ(platform::Scr().CursorRow(), line);
+  EXPECT_EQ(platform::Attr(), 0x2E);
+
+  ResultOutput saved = ResultOutput::File("");
+  ShowPowerData(saved, OutputKind::File, g);
+  EXPECT_EQ(platform::Scr().CursorRow(), line + 1);
+  EXPECT_EQ(platform::Attr(), 0x2F) << "white on the green set above";
 }
 
 // Exactly the keys of the command line's object, in their order, then the edition and the
