@@ -22,7 +22,7 @@ std::string materialText(double indicechlim1, double indicechlim2, int row, int 
 // The kind of steel of a typeacier answer, in words (UTF-8); nothing for another answer.
 const char* steelName(char typeacier);
 
-// The line naming the columns (73 characters: the run window is 75 wide).
+// The line naming the columns (74 characters, one more than a line: the run window is 75 wide).
 std::string rankedHeader();
 
 // One ranked design in the columns of rankedHeader; the material is the row of mat_opt.don
