@@ -181,9 +181,9 @@ struct Case {
   ObjectiveSettings objective;
   SearchSpace space;
   double beta, Rtm, Ptrans;
-  bool twinRows;  // the first material row of the space a copy of the last: ties in both
-  double N1;      // min^-1: the fastest bring some designs into the main resonance of Kv
-  double di1;     // the pinion's bore, mm: the largest leave the smallest pinions outside
+  bool twinRows;   // the first material row of the space a copy of the last: ties in both
+  double N1;       // min^-1: the fastest bring some designs into the main resonance of Kv
+  double di1;      // the pinion's bore, mm: the largest leave the smallest pinions outside
   char typeacier;  // '1' through-hardened: each endurance limit loads the teeth its own way;
                    // '2' case-hardened: every material shares the stresses of a power
 };
