@@ -22,19 +22,6 @@
 
 namespace optimiser {
 
-// Walks the worker's share of the space with the gear record g. The visitor is told, in order:
-//   group(genes)        the group's geometry and tooth factors are rated (genes: z1, module,
-//                       shifts);
-//   material(genes)     one material's factors are rated for the group (genes.material set),
-//                       each material once a group;
-//   faceWidth(genes)    K's face-width factors are rated; false skips K's materials (the visitor
-//                       counts them);
-//   skip(genes)         before a design's admissible values are rated (genes.material set);
-//                       true leaves it unrated (the visitor counts it);
-//   design(genes)       the design is rated up to its admissible pressure values.
-// The designs that a limit of the geometry excludes are counted here. The factors are the
-// simplified rating's; with method B the record holds the geometry, the face width and the
-// material as given (its limits not clamped), and the visitor rates each stage itself.
 // Takes the next unit of `units`, or nothing when all are taken. A visitor that has
 // fromLargest() takes them from the last (the largest module and tooth count) while it
 // answers true and from the first otherwise; the two ends share the counter, the units taken
@@ -57,6 +44,19 @@ std::optional<int> takeUnit(WalkState& s, int units, const Visitor& visitor) {
   }
 }
 
+// Walks the worker's share of the space with the gear record g. The visitor is told, in order:
+//   group(genes)        the group's geometry and tooth factors are rated (genes: z1, module,
+//                       shifts);
+//   material(genes)     one material's factors are rated for the group (genes.material set),
+//                       each material once a group;
+//   faceWidth(genes)    K's face-width factors are rated; false skips K's materials (the visitor
+//                       counts them);
+//   skip(genes)         before a design's admissible values are rated (genes.material set);
+//                       true leaves it unrated (the visitor counts it);
+//   design(genes)       the design is rated up to its admissible pressure values.
+// The designs that a limit of the geometry excludes are counted here. The factors are the
+// simplified rating's; with method B the record holds the geometry, the face width and the
+// material as given (its limits not clamped), and the visitor rates each stage itself.
 template <class Visitor>
 void walkDesigns(const SearchInput& input, gear::GearData& g, WalkState& s, Visitor& visitor) {
   constexpr gear::CalcVariant kOptimiser = gear::CalcVariant::Optimiser;
