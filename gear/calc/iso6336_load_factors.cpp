@@ -99,6 +99,12 @@ double DynamicFactor(const DynamicInputs& in, double N, double NS) {
   return Supercritical(in, k);
 }
 
+double LeastDynamicFactor(double epsgamma) {
+  constexpr double kPositiveCoefficients = 11;  // Cv4 = (0.57 - 0.05 eg) / (eg - 1.44) > 0
+  if (!(epsgamma > 1 && epsgamma <= kPositiveCoefficients)) return 0;
+  return std::min(1.0, Cv7(epsgamma));
+}
+
 double FaceLoadFactorC(const FaceLoadInputs& in) {
   const double fsh = 0.023 * in.Fmb * in.bOverd1 * in.bOverd1;
   const double fma = in.adjusted ? 0.5 * in.fHbeta : in.fHbeta;

@@ -38,6 +38,11 @@ DynamicInputs DynamicInputsOf(double cprime, double w, double fpb, double yp, do
 // Kv for the resonance ratio N in its range (epsgamma above 1).
 double DynamicFactor(const DynamicInputs& in, double N, double NS);
 
+// The least Kv for a total contact ratio, whatever the speed and the deviations: Cv7, that
+// of the supercritical range without deviations; every other range gives at least 1 while
+// its coefficients are positive, up to a total contact ratio of 11. Beyond it, 0: no floor.
+double LeastDynamicFactor(double epsgamma);
+
 // KHbeta by method C for a pinion centred between its bearings: Fm/b = Ft KA Kv / b (N/mm),
 // the face width over the pinion's reference diameter, the helix slope deviation fHbeta,
 // the mesh stiffness c_gamma_beta and the running-in allowance of the misalignment.

@@ -2,9 +2,11 @@
 #include "gear/calc/iso6336_rating.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string_view>
+#include <vector>
 
 #include "gear/calc/iso6336_bending.h"
 #include "gear/calc/iso6336_contact.h"
@@ -77,61 +79,67 @@ void WheelRim(const Case& c, Result& r) {
   if (!YB) Outside(r.toothShapeOutside, "jante de la roue plus mince que la demi-hauteur de dent");
 }
 
-// The values the pages and the command line show, named for the refusal of one undefined.
+// The values the pages and the command line show, named for the refusal of one undefined,
+// each with the stage that writes it.
 struct NamedValue {
   std::string_view name;
   double Result::*value;
+  RatedStage stage;
 };
 struct NamedPair {
   std::string_view name;
   PerGear Result::*value;
+  RatedStage stage;
 };
+constexpr RatedStage kShape = RatedStage::ToothShape, kWidth = RatedStage::FaceWidth,
+                     kMaterials = RatedStage::Materials, kStresses = RatedStage::Stresses,
+                     kSafety = RatedStage::SafetyFactors;
 constexpr NamedValue kCheckedValues[] = {
-    {"Ft", &Result::Ft},
-    {"v", &Result::v},
-    {"Kv", &Result::Kv},
-    {"KHbeta", &Result::KHbeta},
-    {"KFbeta", &Result::KFbeta},
-    {"KHalpha", &Result::KHalpha},
-    {"KFalpha", &Result::KFalpha},
-    {"ZH", &Result::ZH},
-    {"ZE", &Result::ZE},
-    {"Zeps", &Result::Zeps},
-    {"Zbeta", &Result::Zbeta},
-    {"ZB", &Result::ZB},
-    {"ZD", &Result::ZD},
-    {"sigmaH0", &Result::sigmaH0},
-    {"Ybeta", &Result::Ybeta},
-    {"YB", &Result::YB},
-    {"YDT", &Result::YDT},
-    {"epsalphan", &Result::epsalphan},
-    {"cprime", &Result::cprime},
-    {"cgammaalpha", &Result::cgammaalpha},
-    {"N", &Result::N},
+    {"Ft", &Result::Ft, kStresses},
+    {"v", &Result::v, kMaterials},
+    {"Kv", &Result::Kv, kStresses},
+    {"KHbeta", &Result::KHbeta, kStresses},
+    {"KFbeta", &Result::KFbeta, kStresses},
+    {"KHalpha", &Result::KHalpha, kStresses},
+    {"KFalpha", &Result::KFalpha, kStresses},
+    {"ZH", &Result::ZH, kShape},
+    {"ZE", &Result::ZE, kShape},
+    {"Zeps", &Result::Zeps, kWidth},
+    {"Zbeta", &Result::Zbeta, kWidth},
+    {"ZB", &Result::ZB, kWidth},
+    {"ZD", &Result::ZD, kWidth},
+    {"sigmaH0", &Result::sigmaH0, kStresses},
+    {"Ybeta", &Result::Ybeta, kWidth},
+    {"YB", &Result::YB, kShape},
+    {"YDT", &Result::YDT, kWidth},
+    {"epsalphan", &Result::epsalphan, kShape},
+    {"cprime", &Result::cprime, kStresses},
+    {"cgammaalpha", &Result::cgammaalpha, kStresses},
+    {"N", &Result::N, kStresses},
 };
 constexpr NamedPair kCheckedPairs[] = {
-    {"ZL", &Result::ZL},
-    {"ZV", &Result::ZV},
-    {"ZR", &Result::ZR},
-    {"ZNT", &Result::ZNT},
-    {"sigmaH", &Result::sigmaH},
-    {"sigmaHG", &Result::sigmaHG},
-    {"SH", &Result::SH},
-    {"YF", &Result::YF},
-    {"YS", &Result::YS},
-    {"YNT", &Result::YNT},
-    {"YdeltarelT", &Result::YdeltarelT},
-    {"YRrelT", &Result::YRrelT},
-    {"YX", &Result::YX},
-    {"sigmaF0", &Result::sigmaF0},
-    {"sigmaF", &Result::sigmaF},
-    {"sigmaFG", &Result::sigmaFG},
-    {"SF", &Result::SF},
-    {"zn", &Result::zn},
-    {"sFn", &Result::sFn},
-    {"rhoF", &Result::rhoF},
-    {"hFe", &Result::hFe},
-    {"alphaFen", &Result::alphaFen},
+    {"ZL", &Result::ZL, kMaterials},
+    {"ZV", &Result::ZV, kMaterials},
+    {"ZR", &Result::ZR, kMaterials},
+    {"ZNT", &Result::ZNT, kMaterials},
+    {"sigmaH", &Result::sigmaH, kStresses},
+    {"sigmaHG", &Result::sigmaHG, kMaterials},
+    {"SH", &Result::SH, kSafety},
+    {"YF", &Result::YF, kWidth},
+    {"YS", &Result::YS, kShape},
+    {"YNT", &Result::YNT, kMaterials},
+    {"YdeltarelT", &Result::YdeltarelT, kMaterials},
+    {"YRrelT", &Result::YRrelT, kMaterials},
+    {"YX", &Result::YX, kMaterials},
+    {"sigmaF0", &Result::sigmaF0, kStresses},
+    {"sigmaF", &Result::sigmaF, kStresses},
+    {"sigmaFG", &Result::sigmaFG, kMaterials},
+    {"SF", &Result::SF, kSafety},
+    {"zn", &Result::zn, kShape},
+    {"sFn", &Result::sFn, kShape},
+    {"rhoF", &Result::rhoF, kShape},
+    {"hFe", &Result::hFe, kShape},
+    {"alphaFen", &Result::alphaFen, kShape},
 };
 
 // The first shown value that is not a number, named.
@@ -152,6 +160,23 @@ void Domain(Result& r) {
   r.defined = !r.outside;
   if (r.defined && r.range == KvRange::MainResonance)
     r.outside = "résonance principale de Kv (" + Shown(r.NS) + " < N = " + Shown(r.N) + " ≤ 1.15)";
+}
+
+// Each stage's entries of the checked values, gathered once.
+struct StageValues {
+  std::vector<double Result::*> values;
+  std::vector<PerGear Result::*> pairs;
+};
+const StageValues& ValuesOf(RatedStage stage) {
+  static const std::array<StageValues, 5> kStages = [] {
+    std::array<StageValues, 5> stages;
+    for (const NamedValue& s : kCheckedValues)
+      stages[static_cast<int>(s.stage)].values.push_back(s.value);
+    for (const NamedPair& s : kCheckedPairs)
+      stages[static_cast<int>(s.stage)].pairs.push_back(s.value);
+    return stages;
+  }();
+  return kStages[static_cast<int>(stage)];
 }
 
 }  // namespace
@@ -246,7 +271,7 @@ void RateMaterials(const Case& c, Result& r) {
   r.yf = RunningInAllowance(c.steel, r.ffalpha, sigHlim, r.v);
 }
 
-void RateLoad(const Case& c, Result& r) {
+void RateStresses(const Case& c, Result& r) {
   const double T1 = 30000 * c.P / (std::numbers::pi * c.n1);
   r.Ft = 2000 * T1 / r.d[0];
   r.w = r.Ft * c.KA / r.b;
@@ -285,13 +310,49 @@ void RateLoad(const Case& c, Result& r) {
   const double rim[] = {1, r.YB};
   for (int i = 0; i < 2; ++i) {
     r.sigmaH[i] = single[i] * r.sigmaH0 * std::sqrt(KH);
-    r.SH[i] = r.sigmaHG[i] / r.sigmaH[i];
     r.sigmaF0[i] =
         NominalRootStress(r.Ft, r.bF[i], c.mn, r.YF[i] * r.YS[i] * r.Ybeta * rim[i] * r.YDT);
     r.sigmaF[i] = r.sigmaF0[i] * KF;
+  }
+}
+
+void RateSafetyFactors(Result& r) {
+  for (int i = 0; i < 2; ++i) {
+    r.SH[i] = r.sigmaHG[i] / r.sigmaH[i];
     r.SF[i] = r.sigmaFG[i] / r.sigmaF[i];
   }
   Domain(r);
+}
+
+void RateLoad(const Case& c, Result& r) {
+  RateStresses(c, r);
+  RateSafetyFactors(r);
+}
+
+PerGear ContactStressFloor(const Case& c, const Result& r) {
+  constexpr double kThroughHardenedFloor = 320;  // MPa: yβ <= Fβx, so KHbeta >= 1
+  constexpr double kMargin = 1 - 1e-9;
+  double KHbeta = c.KHbGiven > 0 ? c.KHbGiven : 1;
+  if (c.KHbGiven <= 0 && c.steel == Steel::ThroughHardened &&
+      !(std::min(c.sigHlim[0], c.sigHlim[1]) >= kThroughHardenedFloor))
+    KHbeta = 0;
+  // sigmaH0 at 1 kW: Ft = 2000 T1 / d1 with T1 = 30000 P / (pi n1).
+  const double Ft = 2000 * (30000 / (std::numbers::pi * c.n1)) / r.d[0];
+  const double sigmaH0 = NominalContactStress(r.ZH * r.ZE * r.Zeps * r.Zbeta, Ft, r.d[0], r.b, r.u);
+  const double least = sigmaH0 * std::sqrt(c.KA * LeastDynamicFactor(r.epsgamma) * KHbeta);
+  PerGear floor = {r.ZB * least * kMargin, r.ZD * least * kMargin};
+  for (double& f : floor)
+    if (!(f >= 0)) f = 0;
+  return floor;
+}
+
+bool StageDefined(const Result& r, RatedStage stage) {
+  const StageValues& checked = ValuesOf(stage);
+  bool finite = true;
+  for (double Result::*value : checked.values) finite = finite && std::isfinite(r.*value);
+  for (PerGear Result::*pair : checked.pairs)
+    finite = finite && std::isfinite((r.*pair)[0]) && std::isfinite((r.*pair)[1]);
+  return finite;
 }
 
 void CopyMaterials(const Result& from, Result& to) {

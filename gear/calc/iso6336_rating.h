@@ -32,6 +32,29 @@ void RateMaterials(const Case& c, Result& r);
 // KFalpha, the stresses and the safety factors; then the method's domain.
 void RateLoad(const Case& c, Result& r);
 
+// The load stage in its two steps, for a search that rates a face width at one power for
+// many materials. RateStresses finds the load, the load factors and the stresses; of what
+// RateMaterials writes it reads only v, yp and yf, and of the materials only sigHlim, for
+// the running-in of through-hardened steel. RateSafetyFactors divides each material's
+// stress limits by the stresses and says whether the method applies.
+void RateStresses(const Case& c, Result& r);
+void RateSafetyFactors(Result& r);
+
+// A floor under each gear's contact stress at any power P: sigmaH >= floor sqrt(P) (MPa, P
+// in kW), for a search to set aside the designs that surely fall short without rating their
+// load. The load factors are taken at their least: KHalpha 1, KHbeta 1 (or the one given),
+// Kv the least for the total contact ratio; 0 where KHbeta may fall below 1 (the running-in
+// of a through-hardened steel under 320 MPa). Less than the computed stress by far more than
+// its rounding. From a record rated up to its face width.
+PerGear ContactStressFloor(const Case& c, const Result& r);
+
+// The stages by the values they write that the method's domain asks to be numbers.
+enum class RatedStage { ToothShape, FaceWidth, Materials, Stresses, SafetyFactors };
+// Whether every value that stage writes and the domain checks is a number: the method
+// applies where no stage found the pair outside it, every stage's values are numbers and the
+// pinion runs outside the main resonance of Kv.
+bool StageDefined(const Result& r, RatedStage stage);
+
 // Puts what RateMaterials wrote into `from` into `to`, both rated for the same tooth shape:
 // a search rates each material and each face width once, and joins them for each design.
 void CopyMaterials(const Result& from, Result& to);

@@ -49,14 +49,15 @@ void FrontSearch::workMethodB(Worker& w, WalkState& s) {
 
     void design(const DesignGenes& genes) {
       gear::GearData& g = w.g;
-      stages.prepareDesign(g, index(genes));
+      const int material = index(genes);
       if (!geometryDefined || !stages.appliesBeforeLoad() || !std::isfinite(volume))
         return exclude(Limit::Undefined);
       ++w.feasible;
-      const SafetyMinimums& minimums = stages.minimums();
-      if (toReach > 0 && !powerChecks(stages.rateAt(toReach), minimums).carried()) return;
+      if (toReach > 0 && (stages.surelyFailsPitting(material, toReach) ||
+                          !stages.checksAt(material, toReach).carried()))
+        return;
       const double P = g.Ptrans;
-      const CarriedPowers powers = stages.carriedPowers(P, powerChecks(stages.rateAt(P), minimums));
+      const CarriedPowers powers = stages.carriedPowers(material, P, stages.checksAt(material, P));
       const std::optional<double> capacity = powers.capacity();
       if (!capacity || w.front.beatenOutright(volume, *capacity)) return;
       g.PadmH = g.Csecu * *powers.pitting;

@@ -3,6 +3,7 @@
 // worker threads while the caller keeps the screen and the keyboard.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -107,6 +108,9 @@ class DesignSearch : public SearchThreads {
 
   const SearchInput input_;
   std::vector<std::unique_ptr<Worker>> workers_;
+  // The best power any worker has found so far: a design that cannot pass it need not have
+  // its capacity sought.
+  std::atomic<double> bestPowerFound_{-std::numeric_limits<double>::infinity()};
 };
 
 // Runs the whole search on this many threads and returns its result.

@@ -3,6 +3,7 @@
 // its score reads, for PadmH and PadmF, Csecu times the powers it carries with those
 // minimums, so that PadmH >= Csecu Ptrans says what SH >= sqrt(Csecu) at Ptrans says.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -27,6 +28,7 @@ void DesignSearch::workMethodB(Worker& w, WalkState& s) {
     const SearchInput& input;
     Worker& w;
     WalkState& s;
+    std::atomic<double>& bestFound;
     MethodBStages stages;
     // Whether the geometry of this K has finite results: asked only of a design that
     // reaches both minimums.
@@ -46,35 +48,57 @@ void DesignSearch::workMethodB(Worker& w, WalkState& s) {
     }
     bool skip(const DesignGenes&) { return false; }
 
+    // The best power found by any worker: what a design must pass to raise the result's.
+    double bestPower() const {
+      return std::max(w.bestPower, bestFound.load(std::memory_order_relaxed));
+    }
+    void raiseBestPower(double capacity) {
+      w.bestPower = std::max(w.bestPower, capacity);
+      double found = bestFound.load(std::memory_order_relaxed);
+      while (found < capacity && !bestFound.compare_exchange_weak(found, capacity)) {
+      }
+    }
+
+    // The units of the largest designs are walked first until one carries Ptrans: the
+    // smaller designs that do not carry it cannot then raise the best power, and are not
+    // rated at it; the smallest first after that, whose scores fill the list soonest.
+    bool fromLargest() const { return !(bestPower() >= w.g.Ptrans); }
+
     // Whether the design's capacity may be above the best power found, given whether it
     // carries Ptrans: when Ptrans does not tell, the design is rated at the best power.
-    bool mayRaiseBestPower(bool carried, double P) {
-      const double best = w.bestPower;
+    bool mayRaiseBestPower(int material, bool carried, double P) {
+      const double best = bestPower();
       if (!std::isfinite(best) || (carried && best < P)) return true;
       if ((!carried && best >= P) || (carried && best == P)) return carried;
-      return powerChecks(stages.rateAt(best), stages.minimums()).carried();
+      return !stages.surelyFailsPitting(material, best) &&
+             stages.checksAt(material, best).carried();
     }
 
     void design(const DesignGenes& genes) {
       gear::GearData& g = w.g;
       const double P = g.Ptrans;
-      stages.prepareDesign(g, index(genes));
-      const gear::iso6336::Result& r = stages.rateAt(P);
+      const int material = index(genes);
+      // Short of the pitting minimum at P by the floor of its stresses, and at the best
+      // power when that is below P: excluded as its rating would exclude it, which could
+      // not raise the best power.
+      const double best = bestPower();
+      if (stages.surelyFailsPitting(material, P) && std::isfinite(best) &&
+          (best >= P || stages.surelyFailsPitting(material, best)))
+        return exclude(Limit::Pitting);
+      const Safety atPower = stages.safetyAt(material, P);
       const SafetyMinimums& minimums = stages.minimums();
-      const bool pitting = pittingReaches(r, minimums), bending = bendingReaches(r, minimums);
-      const bool applies = !r.outside;
-      // Taken before a rating at the best power replaces r.
-      const PowerChecks atP = powerChecks(r, minimums);
+      const bool pitting = pittingReaches(atPower, minimums);
+      const bool bending = bendingReaches(atPower, minimums);
+      const PowerChecks atP = powerChecks(atPower, minimums);
       std::optional<CarriedPowers> powers;
-      if (mayRaiseBestPower(atP.carried(), P)) {
-        powers = stages.carriedPowers(P, atP);
-        if (const std::optional<double> capacity = powers->capacity())
-          w.bestPower = std::max(w.bestPower, *capacity);
+      if (mayRaiseBestPower(material, atP.carried(), P)) {
+        powers = stages.carriedPowers(material, P, atP);
+        if (const std::optional<double> capacity = powers->capacity()) raiseBestPower(*capacity);
       }
       if (!pitting) return exclude(Limit::Pitting);
       if (!bending) return exclude(Limit::Bending);
       if (!geometryDefined) geometryDefined = !gear::UndefinedGeometry(g);
-      if (!*geometryDefined || !applies) return exclude(Limit::Undefined);
+      if (!*geometryDefined || !atPower.applies) return exclude(Limit::Undefined);
 
       // A bound above the score: the powers it reads at their least, Csecu Ptrans, where the
       // score's term of the powers is nothing.
@@ -85,7 +109,7 @@ void DesignSearch::workMethodB(Worker& w, WalkState& s) {
       const bool full = w.best.size() == kRankedCount;
       if (full && cannotBeListed(*highest, gear::PinionVolume(g.mno, g.Z1, g.b), w.best.back()))
         return;
-      if (!powers) powers = stages.carriedPowers(P, atP);
+      if (!powers) powers = stages.carriedPowers(material, P, atP);
       g.PadmH = g.Csecu * powers->pitting.value_or(P);
       g.PadmF = g.Csecu * powers->bending.value_or(P);
       const std::optional<double> raw = rawScore(g, input.objective);
@@ -100,6 +124,7 @@ void DesignSearch::workMethodB(Worker& w, WalkState& s) {
   Ranking ranking{input_,
                   w,
                   s,
+                  bestPowerFound_,
                   MethodBStages(input_.iso6336, input_.start.Csecu, input_.space.material.count()),
                   {}};
   walkDesigns(input_, w.g, s, ranking);

@@ -22,6 +22,28 @@
 
 namespace optimiser {
 
+// Takes the next unit of `units`, or nothing when all are taken. A visitor that has
+// fromLargest() takes them from the last (the largest module and tooth count) while it
+// answers true and from the first otherwise; the two ends share the counter, the units taken
+// from the first in its low 16 bits and those from the last above them.
+template <class Visitor>
+std::optional<int> takeUnit(WalkState& s, int units, const Visitor& visitor) {
+  if constexpr (!requires { visitor.fromLargest(); }) {
+    const int unit = s.nextUnit++;
+    return unit < units ? std::optional<int>(unit) : std::nullopt;
+  } else {
+    constexpr int kLastStep = 1 << 16;
+    int taken = s.nextUnit.load();
+    for (;;) {
+      const int first = taken % kLastStep, last = taken / kLastStep;
+      if (first + last >= units) return std::nullopt;
+      const bool fromLast = visitor.fromLargest();
+      if (s.nextUnit.compare_exchange_weak(taken, taken + (fromLast ? kLastStep : 1)))
+        return fromLast ? units - 1 - last : first;
+    }
+  }
+}
+
 // Walks the worker's share of the space with the gear record g. The visitor is told, in order:
 //   group(genes)        the group's geometry and tooth factors are rated (genes: z1, module,
 //                       shifts);
@@ -117,7 +139,9 @@ void walkDesigns(const SearchInput& input, gear::GearData& g, WalkState& s, Visi
 
   const int units = space.z1.count() * space.module.count();
   const std::uint64_t perGroup = static_cast<std::uint64_t>(space.k.count()) * materials;
-  for (int unit; !s.stop.load(std::memory_order_relaxed) && (unit = s.nextUnit++) < units;) {
+  for (std::optional<int> taken;
+       !s.stop.load(std::memory_order_relaxed) && (taken = takeUnit(s, units, visitor));) {
+    const int unit = *taken;
     DesignGenes genes;
     genes.z1 = space.z1.first + unit % space.z1.count();
     genes.module = space.module.first + unit / space.z1.count();

@@ -3,34 +3,38 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "gear/calc/iso6336_rating.h"
 
 namespace optimiser {
 
+using gear::iso6336::RatedStage;
 using gear::iso6336::Result;
 
 SafetyMinimums safetyMinimums(double Csecu) { return {std::sqrt(Csecu), Csecu}; }
 
-bool pittingReaches(const Result& r, const SafetyMinimums& m) {
-  return r.SH[0] >= m.SH && r.SH[1] >= m.SH;
+Safety safetyOf(const Result& r) { return {r.SH, r.SF, !r.outside}; }
+
+bool pittingReaches(const Safety& s, const SafetyMinimums& m) {
+  return s.SH[0] >= m.SH && s.SH[1] >= m.SH;
 }
 
-bool bendingReaches(const Result& r, const SafetyMinimums& m) {
-  return r.SF[0] >= m.SF && r.SF[1] >= m.SF;
+bool bendingReaches(const Safety& s, const SafetyMinimums& m) {
+  return s.SF[0] >= m.SF && s.SF[1] >= m.SF;
 }
 
-PowerCheck pittingCheck(const Result& r, const SafetyMinimums& m) {
-  const double ratio = std::min(r.SH[0], r.SH[1]) / m.SH;
-  return {!r.outside && pittingReaches(r, m), ratio * ratio};
+PowerCheck pittingCheck(const Safety& s, const SafetyMinimums& m) {
+  const double ratio = std::min(s.SH[0], s.SH[1]) / m.SH;
+  return {s.applies && pittingReaches(s, m), ratio * ratio};
 }
 
-PowerCheck bendingCheck(const Result& r, const SafetyMinimums& m) {
-  return {!r.outside && bendingReaches(r, m), std::min(r.SF[0], r.SF[1]) / m.SF};
+PowerCheck bendingCheck(const Safety& s, const SafetyMinimums& m) {
+  return {s.applies && bendingReaches(s, m), std::min(s.SF[0], s.SF[1]) / m.SF};
 }
 
-PowerChecks powerChecks(const Result& r, const SafetyMinimums& m) {
-  return {pittingCheck(r, m), bendingCheck(r, m)};
+PowerChecks powerChecks(const Safety& s, const SafetyMinimums& m) {
+  return {pittingCheck(s, m), bendingCheck(s, m)};
 }
 
 std::optional<double> CarriedPowers::capacity() const {
@@ -39,41 +43,131 @@ std::optional<double> CarriedPowers::capacity() const {
 }
 
 MethodBStages::MethodBStages(const gear::iso6336::Input& input, double Csecu, int materials)
-    : input_(input), minimums_(safetyMinimums(Csecu)), materials_(materials) {}
+    : input_(input),
+      minimums_(safetyMinimums(Csecu)),
+      materials_(materials),
+      sigHlim1_(materials),
+      sigHlim2_(materials),
+      materialDefined_(materials),
+      classOf_(materials) {
+  classes_.reserve(materials);
+}
 
 void MethodBStages::rateToothShape(const gear::GearData& g) {
   shape_ = Result{};
   gear::iso6336::RateToothShape(gear::iso6336::CaseOf(g, input_), shape_);
+  shapeOutside_ = shape_.toothShapeOutside.has_value();
+  shapeDefined_ = gear::iso6336::StageDefined(shape_, RatedStage::ToothShape);
+  classes_.clear();
+  lowestLimit_ = std::numeric_limits<double>::infinity();
 }
 
+// The materials are rated in their order: each joins the load class of the first one before
+// it whose load stage reads the same values.
 void MethodBStages::rateMaterial(const gear::GearData& g, int material) {
+  const gear::iso6336::Case c = gear::iso6336::CaseOf(g, input_);
   Result& r = materials_[material];
   r = shape_;
-  gear::iso6336::RateMaterials(gear::iso6336::CaseOf(g, input_), r);
+  gear::iso6336::RateMaterials(c, r);
+  materialDefined_[material] = gear::iso6336::StageDefined(r, RatedStage::Materials);
+  sigHlim1_[material] = c.sigHlim[0];
+  sigHlim2_[material] = c.sigHlim[1];
+  lowestLimit_ = std::min({lowestLimit_, c.sigHlim[0], c.sigHlim[1]});
+  const bool limitsRead = c.steel == gear::iso6336::Steel::ThroughHardened;
+  const auto sameLoad = [&](int other) {
+    const Result& o = materials_[other];
+    return o.yp == r.yp && o.yf == r.yf && o.v == r.v &&
+           (!limitsRead || (sigHlim1_[other] == c.sigHlim[0] && sigHlim2_[other] == c.sigHlim[1]));
+  };
+  for (std::size_t k = 0; k < classes_.size(); ++k) {
+    if (sameLoad(classes_[k].first)) {
+      classOf_[material] = static_cast<int>(k);
+      return;
+    }
+  }
+  classOf_[material] = static_cast<int>(classes_.size());
+  classes_.push_back({material, false, {}, 0, 0});
 }
 
+// The first class's record is rated at once, for whether the face width leaves the method;
+// the others' when a power is first asked of them.
 void MethodBStages::rateFaceWidth(const gear::GearData& g) {
   case_ = gear::iso6336::CaseOf(g, input_);
-  design_ = shape_;
-  gear::iso6336::RateFaceWidth(case_, design_);
+  for (LoadClass& c : classes_) {
+    c.widthRated = false;
+    c.count = c.next = 0;
+  }
+  LoadClass& first = classes_.front();
+  Result& r = materials_[first.first];
+  gear::iso6336::RateFaceWidth(case_, r);
+  first.widthRated = true;
+  widthOutside_ = r.faceWidthOutside.has_value();
+  widthDefined_ = gear::iso6336::StageDefined(r, RatedStage::FaceWidth);
+  // The floor holds for every material when it holds for the lowest endurance limits.
+  case_.sigHlim[0] = case_.sigHlim[1] = lowestLimit_;
+  floor_ = gear::iso6336::ContactStressFloor(case_, r);
 }
 
-// The face width's record takes each design's material factors in turn, and each rating of
-// the load replaces the last one's. With a single material the case is the face width's.
-void MethodBStages::prepareDesign(const gear::GearData& g, int material) {
-  if (materials_.size() > 1) case_ = gear::iso6336::CaseOf(g, input_);
-  gear::iso6336::CopyMaterials(materials_[material], design_);
+bool MethodBStages::surelyFailsPitting(int material, double P) const {
+  const double root = std::sqrt(P);
+  const Result& limits = materials_[material];
+  return limits.sigmaHG[0] < minimums_.SH * floor_[0] * root ||
+         limits.sigmaHG[1] < minimums_.SH * floor_[1] * root;
 }
 
-const Result& MethodBStages::rateAt(double P) {
+const MethodBStages::Stresses& MethodBStages::stressesAt(int loadClass, double P, bool keep) {
+  LoadClass& c = classes_[loadClass];
+  for (int i = 0; i < c.count; ++i) {
+    if (c.kept[i].P == P) {
+      c.next = 1 - i;
+      return c.kept[i];
+    }
+  }
+  Result& r = materials_[c.first];
+  if (!c.widthRated) {
+    gear::iso6336::RateFaceWidth(case_, r);
+    c.widthRated = true;
+  }
   case_.P = P;
-  gear::iso6336::RateLoad(case_, design_);
-  return design_;
+  case_.sigHlim[0] = sigHlim1_[c.first];
+  case_.sigHlim[1] = sigHlim2_[c.first];
+  gear::iso6336::RateStresses(case_, r);
+  Stresses* s = &scratch_;
+  if (keep) {
+    s = &c.kept[c.next];
+    c.next = 1 - c.next;
+    c.count = std::min(c.count + 1, static_cast<int>(c.kept.size()));
+  }
+  *s = {P, r.sigmaH, r.sigmaF,
+        gear::iso6336::StageDefined(r, RatedStage::Stresses) &&
+            r.range != gear::iso6336::KvRange::MainResonance};
+  return *s;
 }
 
-CarriedPowers MethodBStages::carriedPowers(double P, const PowerChecks& atStart) {
-  return optimiser::carriedPowers([this](double power) -> const Result& { return rateAt(power); },
-                                  P, atStart, minimums_);
+// The division and the domain of the whole method's last step, with the stresses shared.
+Safety MethodBStages::safetyAt(int material, double P, bool keep) {
+  const Stresses& s = stressesAt(classOf_[material], P, keep);
+  const Result& limits = materials_[material];
+  Safety out;
+  bool finite = true;
+  for (int i = 0; i < 2; ++i) {
+    out.SH[i] = limits.sigmaHG[i] / s.sigmaH[i];
+    out.SF[i] = limits.sigmaFG[i] / s.sigmaF[i];
+    finite = finite && std::isfinite(out.SH[i]) && std::isfinite(out.SF[i]);
+  }
+  out.applies = appliesBeforeLoad() && shapeDefined_ && widthDefined_ &&
+                materialDefined_[material] && s.defined && finite;
+  return out;
+}
+
+// A design the method leaves out before its load carries no power: its searches would walk
+// down to the lowest power for nothing.
+CarriedPowers MethodBStages::carriedPowers(int material, double P, const PowerChecks& atStart) {
+  if (!appliesBeforeLoad() || !shapeDefined_ || !widthDefined_ || !materialDefined_[material])
+    return {};
+  return optimiser::carriedPowers(
+      [this, material](double power) { return safetyAt(material, power, false); }, P, atStart,
+      minimums_);
 }
 
 }  // namespace optimiser

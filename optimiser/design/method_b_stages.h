@@ -1,10 +1,11 @@
 // The ISO 6336 method B rating of the designs an exact search walks, stage by stage as the
 // walk reaches them: the tooth shape once a group, each material once a group, the face
-// width once a K, and the load of each design at every power a search asks of it; with the
-// powers the design carries with the minimum safety factors SH >= sqrt(Csecu) and
-// SF >= Csecu.
+// width once a K, and the stresses at each power a search asks of a K, shared by the
+// materials that load the teeth alike; with the powers a design carries with the minimum
+// safety factors SH >= sqrt(Csecu) and SF >= Csecu.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -22,22 +23,39 @@ struct SafetyMinimums {
 };
 SafetyMinimums safetyMinimums(double Csecu);
 
+// What a rating at one power says of a design: both gears' safety factors and whether the
+// method applies (no reason outside it, the main resonance of Kv among them).
+struct Safety {
+  gear::iso6336::PerGear SH{}, SF{};
+  bool applies = false;
+};
+Safety safetyOf(const gear::iso6336::Result& r);
+
 // Whether a rating reaches the minimums: both gears' factors at least the minimum, a factor
 // that is not a number falling short. Whether the method applies is not asked.
-bool pittingReaches(const gear::iso6336::Result& r, const SafetyMinimums& minimums);
-bool bendingReaches(const gear::iso6336::Result& r, const SafetyMinimums& minimums);
+bool pittingReaches(const Safety& s, const SafetyMinimums& minimums);
+bool bendingReaches(const Safety& s, const SafetyMinimums& minimums);
 
-// A rating's checks for the monotone search: carried when the method applies (no reason
-// outside, the main resonance of Kv among them) and both gears reach the minimum; the scale
-// (SH / SHmin)^2 for pitting, SF / SFmin for bending, by the smaller of the gears.
-PowerCheck pittingCheck(const gear::iso6336::Result& r, const SafetyMinimums& minimums);
-PowerCheck bendingCheck(const gear::iso6336::Result& r, const SafetyMinimums& minimums);
+// A rating's checks for the monotone search: carried when the method applies and both gears
+// reach the minimum; the scale (SH / SHmin)^2 for pitting, SF / SFmin for bending, by the
+// smaller of the gears.
+PowerCheck pittingCheck(const Safety& s, const SafetyMinimums& minimums);
+PowerCheck bendingCheck(const Safety& s, const SafetyMinimums& minimums);
+inline PowerCheck pittingCheck(const gear::iso6336::Result& r, const SafetyMinimums& minimums) {
+  return pittingCheck(safetyOf(r), minimums);
+}
+inline PowerCheck bendingCheck(const gear::iso6336::Result& r, const SafetyMinimums& minimums) {
+  return bendingCheck(safetyOf(r), minimums);
+}
 
 struct PowerChecks {
   PowerCheck pitting, bending;
   bool carried() const { return pitting.carried && bending.carried; }
 };
-PowerChecks powerChecks(const gear::iso6336::Result& r, const SafetyMinimums& minimums);
+PowerChecks powerChecks(const Safety& s, const SafetyMinimums& minimums);
+inline PowerChecks powerChecks(const gear::iso6336::Result& r, const SafetyMinimums& minimums) {
+  return powerChecks(safetyOf(r), minimums);
+}
 
 // The powers (kW) a design carries with the minimums, for pitting and for bending, each by
 // its own monotone search starting at the same power; nothing where it carries none.
@@ -47,8 +65,8 @@ struct CarriedPowers {
   std::optional<double> capacity() const;
 };
 
-// The searches of a design rated at P by rate(P), started at `start` whose checks are
-// atStart.
+// The searches of a design whose rating at P is rate(P) (a Result or a Safety), started at
+// `start` whose checks are atStart.
 template <class Rate>
 CarriedPowers carriedPowers(Rate&& rate, double start, const PowerChecks& atStart,
                             const SafetyMinimums& minimums) {
@@ -61,8 +79,11 @@ CarriedPowers carriedPowers(Rate&& rate, double start, const PowerChecks& atStar
 }
 
 // One worker's stages. Each step reads the gear record of the walk as it stands at that step
-// (geometry computed, and the material, K and power data of the design), builds the method's
-// case from it and keeps what the step rated.
+// (geometry computed, and the material, K and power data of the design) and keeps what it
+// rated. The materials whose load stage reads the same values (the running-in allowances,
+// and the endurance limits for through-hardened steel) share one rating of the stresses at
+// each power; each design's safety factors are its own limits over them, the very division
+// the whole method makes.
 class MethodBStages {
  public:
   // For a space of `materials` materials, numbered from 0.
@@ -71,26 +92,57 @@ class MethodBStages {
   void rateToothShape(const gear::GearData& g);
   void rateMaterial(const gear::GearData& g, int material);
   void rateFaceWidth(const gear::GearData& g);
-  // Joins the group's tooth shape, the K's face width and the material's factors for the
-  // design of g; what follows rates its load.
-  void prepareDesign(const gear::GearData& g, int material);
 
-  // The method applies to the design's geometry whatever its load: neither its tooth shape
+  // The method applies to the geometry of this K whatever its load: neither its tooth shape
   // nor its face width lies outside it.
-  bool appliesBeforeLoad() const { return !design_.toothShapeOutside && !design_.faceWidthOutside; }
-  // The prepared design rated at P kW: its record, whose load the next rating replaces.
-  const gear::iso6336::Result& rateAt(double P);
+  bool appliesBeforeLoad() const { return !shapeOutside_ && !widthOutside_; }
+  // The design of this K and the material rated at P kW; `keep` keeps the stresses for the
+  // other materials (a power many designs are rated at).
+  Safety safetyAt(int material, double P, bool keep = true);
+  PowerChecks checksAt(int material, double P, bool keep = true) {
+    return powerChecks(safetyAt(material, P, keep), minimums_);
+  }
+  // Whether the design of this K and the material surely falls short of the pitting minimum
+  // at P, by the floor under its contact stresses, without its load rated: then it neither
+  // reaches the minimums nor carries P.
+  bool surelyFailsPitting(int material, double P) const;
   // The powers it carries, the searches starting at P, whose checks are atStart.
-  CarriedPowers carriedPowers(double P, const PowerChecks& atStart);
+  CarriedPowers carriedPowers(int material, double P, const PowerChecks& atStart);
 
   const SafetyMinimums& minimums() const { return minimums_; }
 
  private:
+  // The stresses of a K at a power and whether the load stage's values hold there.
+  struct Stresses {
+    double P = 0;
+    gear::iso6336::PerGear sigmaH{}, sigmaF{};
+    bool defined = false;
+  };
+  // The materials that share the load stage's inputs: the first of them holds the record
+  // rated for the group, and for the K when widthRated.
+  struct LoadClass {
+    int first = 0;
+    bool widthRated = false;
+    std::array<Stresses, 2> kept;
+    int next = 0;   // the kept stresses replaced next: the one used least lately
+    int count = 0;  // how many are kept, for this K
+  };
+  const Stresses& stressesAt(int loadClass, double P, bool keep);
+
   const gear::iso6336::Input input_;
   const SafetyMinimums minimums_;
   gear::iso6336::Case case_;
-  gear::iso6336::Result shape_, design_;
+  gear::iso6336::Result shape_;
   std::vector<gear::iso6336::Result> materials_;
+  std::vector<double> sigHlim1_, sigHlim2_;  // MPa, the case's of each material
+  std::vector<bool> materialDefined_;
+  std::vector<int> classOf_;
+  std::vector<LoadClass> classes_;
+  gear::iso6336::PerGear floor_{};  // MPa/sqrt(kW), the contact stresses' floor of the K
+  double lowestLimit_ = 0;          // MPa, the lowest sigmaHlim of the group's materials
+  bool shapeOutside_ = false, widthOutside_ = false;
+  bool shapeDefined_ = false, widthDefined_ = false;
+  Stresses scratch_;
 };
 
 }  // namespace optimiser

@@ -503,5 +503,68 @@ TEST(Iso6336Factors, SafetyVerdictsCountEqualityAsEnough) {
   EXPECT_FALSE(BendingSafe(r, 1.41));
 }
 
+// Kv's least value for a total contact ratio is Cv7: 0.75 up to 1.5, 0.875 at 2, 1 from 2.5,
+// and no floor (0) once Cv4 may be negative.
+TEST(Iso6336Floor, LeastDynamicFactorIsCv7) {
+  EXPECT_EQ(LeastDynamicFactor(1.2), 0.75);
+  EXPECT_EQ(LeastDynamicFactor(1.5), 0.75);
+  EXPECT_NEAR(LeastDynamicFactor(2), 0.875, 1e-15);
+  EXPECT_NEAR(LeastDynamicFactor(1.75), 0.125 * std::sin(-pi / 4) + 0.875, 1e-15);
+  EXPECT_EQ(LeastDynamicFactor(3), 1);
+  EXPECT_EQ(LeastDynamicFactor(12), 0);
+  EXPECT_EQ(LeastDynamicFactor(std::nan("")), 0);
+}
+
+// The floor under the contact stresses lies under every rating of the pair at any power and
+// speed (subcritical, main resonance, supercritical), KHbeta computed or given, for
+// case-hardened and through-hardened steels; it is 0 where KHbeta may fall below 1.
+TEST(Iso6336Floor, ContactStressFloorUnderEveryRating) {
+  struct Variant {
+    const char* name;
+    Case c;
+  };
+  Case computed = NrelCase();
+  computed.KHbGiven = 0;
+  Case through = TechnicalReportCase();
+  through.steel = Steel::ThroughHardened;
+  through.sigHlim[0] = through.sigHlim[1] = 700;
+  through.KHbGiven = 0;
+  Case soft = through;
+  soft.sigHlim[1] = 300;
+  const Variant variants[] = {{"NREL, KHbeta given", NrelCase()},
+                              {"NREL, KHbeta by method C", computed},
+                              {"report, KHbeta given", TechnicalReportCase()},
+                              {"report, through-hardened", through}};
+  for (const Variant& v : variants) {
+    SCOPED_TRACE(v.name);
+    for (const double n1 : {50.0, 360.0, 1165.9, 2800.0, 6000.0}) {
+      Case c = v.c;
+      c.n1 = n1;
+      Result r;
+      RateToothShape(c, r);
+      RateFaceWidth(c, r);
+      RateMaterials(c, r);
+      const PerGear floor = ContactStressFloor(c, r);
+      ASSERT_GT(floor[0], 0);
+      ASSERT_GT(floor[1], 0);
+      bool close = false;  // some rating within 30 % of the floor: it is not far below
+      for (double P = 1e-3 * v.c.P; P <= 1e3 * v.c.P; P *= 1.7) {
+        c.P = P;
+        const Result rated = Rate(c);
+        for (int i = 0; i < 2; ++i) {
+          EXPECT_GE(rated.sigmaH[i], floor[i] * std::sqrt(P)) << "n1 " << n1 << ", P " << P;
+          close = close || rated.sigmaH[i] < 1.3 * floor[i] * std::sqrt(P);
+        }
+      }
+      EXPECT_TRUE(close) << "n1 " << n1;
+    }
+  }
+  Result r;
+  RateToothShape(soft, r);
+  RateFaceWidth(soft, r);
+  RateMaterials(soft, r);
+  EXPECT_EQ(ContactStressFloor(soft, r), (PerGear{0, 0}));
+}
+
 }  // namespace
 }  // namespace gear::iso6336

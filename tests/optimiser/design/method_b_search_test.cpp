@@ -181,9 +181,11 @@ struct Case {
   ObjectiveSettings objective;
   SearchSpace space;
   double beta, Rtm, Ptrans;
-  bool twinRows;  // the first material row of the space a copy of the last: ties in both
-  double N1;      // min^-1: the fastest bring some designs into the main resonance of Kv
-  double di1;     // the pinion's bore, mm: the largest leave the smallest pinions outside
+  bool twinRows;   // the first material row of the space a copy of the last: ties in both
+  double N1;       // min^-1: the fastest bring some designs into the main resonance of Kv
+  double di1;      // the pinion's bore, mm: the largest leave the smallest pinions outside
+  char typeacier;  // '1' through-hardened: each endurance limit loads the teeth its own way;
+                   // '2' case-hardened: every material shares the stresses of a power
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -195,6 +197,7 @@ SearchInput MethodBInput(const Case& c) {
   in.start.Rtm = c.Rtm;
   in.start.Ptrans = c.Ptrans;
   in.start.N1 = c.N1;
+  in.start.typeacier = c.typeacier;
   in.iso6336.di1 = c.di1;
   if (c.twinRows)
     in.tables.materials[c.space.material.first] = in.tables.materials[c.space.material.last];
@@ -203,12 +206,13 @@ SearchInput MethodBInput(const Case& c) {
 
 // clang-format off
 const Case kCases[] = {
-    // name                        mode  objective              K        Z1        x1        x2         module   material  beta Rtm Ptrans twins  N1     di1
-    {"mode 1, weights",            1, {'o', 100, 100, 100}, {{10, 13}, {2, 7},  {10, 14}, {62, 66},  {4, 5}, {3, 6}},  0,  0, 2,     false, 1500,  40},
-    {"mode 1, penalty, helical",   1, {'p'},                {{4, 11},  {15, 17}, {0, 4},  {62, 66},  {3, 5}, {2, 4}},  15, 2, 5,     true,  1500,  0},
-    {"mode 2, weights, helical",   2, {'O', 1000, 50, 7},   {{4, 11},  {40, 45}, {0, 7},  {0, 0},    {0, 2}, {3, 6}},  20, 0, 10,    false, 1500,  0},
-    {"mode 3, penalty",            3, {'P'},                {{4, 11},  {10, 17}, {20, 24}, {62, 68}, {5, 6}, {0, 0}},  0,  0, 20,    false, 15000, 0},
-    {"mode 3, weights, helical",   3, {'o', 10, 1000, 1},   {{4, 11},  {6, 11}, {0, 4},   {70, 79},  {6, 7}, {0, 0}},  10, 5, 15,    false, 1500,  0},
+    // name                        mode  objective              K        Z1        x1        x2         module   material  beta Rtm Ptrans twins  N1     di1 steel
+    {"mode 1, weights",            1, {'o', 100, 100, 100}, {{11, 12}, {3, 6},  {11, 13}, {63, 65},  {4, 5}, {3, 5}},  0,  0, 2,     false, 1500,  40, '1'},
+    {"mode 1, penalty, helical",   1, {'p'},                {{4, 9},   {14, 17}, {0, 3},  {63, 65},  {3, 5}, {2, 4}},  15, 2, 5,     true,  1500,  0,  '1'},
+    {"mode 1, case-hardened",      1, {'o', 100, 100, 100}, {{6, 9},   {3, 6},  {11, 13}, {63, 65},  {4, 5}, {2, 5}},  0,  0, 5,     true,  1500,  0,  '2'},
+    {"mode 2, weights, helical",   2, {'O', 1000, 50, 7},   {{6, 9},   {41, 44}, {2, 5},  {0, 0},    {1, 2}, {3, 5}},  20, 0, 10,    false, 1500,  0,  '1'},
+    {"mode 3, penalty",            3, {'P'},                {{4, 9},   {10, 15}, {21, 23}, {63, 67}, {5, 6}, {0, 0}},  0,  0, 20,    false, 15000, 0,  '1'},
+    {"mode 3, weights, helical",   3, {'o', 10, 1000, 1},   {{4, 11},  {6, 11}, {1, 3},   {72, 77},  {6, 7}, {0, 0}},  10, 5, 15,    false, 1500,  0,  '1'},
 };
 // clang-format on
 
@@ -279,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(ReducedSpaces, MethodBFrontEqualsEnumeration, ::testing
 // A power no design carries: every design within the geometry fails on pitting, and the best
 // power the geometry allows is the capacity of the front's last point, the largest of all.
 TEST(MethodBSearch, NothingAdmissibleKeepsTheBestPowerOfTheGeometry) {
-  SearchInput in = MethodBInput(kCases[4]);
+  SearchInput in = MethodBInput(kCases[5]);
   const FrontResult front = searchFront(in, 2);
   ASSERT_FALSE(front.points.empty());
   in.start.Ptrans = 2 * front.points.back().capacity;
@@ -297,7 +301,7 @@ TEST(MethodBSearch, NothingAdmissibleKeepsTheBestPowerOfTheGeometry) {
 // whole method with nothing of the search, finds the design stop carrying it; there the
 // safety factor that governs is at its minimum and the other one above its own.
 TEST(MethodBFront, CapacityIsWhereTheSafetyFactorsReachTheMinimums) {
-  const Case& c = kCases[2];
+  const Case& c = kCases[3];
   const SearchInput in = MethodBInput(c);
   const FrontResult found = searchFront(in, 2);
   ASSERT_GE(found.points.size(), 3u);
