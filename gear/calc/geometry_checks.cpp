@@ -104,4 +104,13 @@ std::optional<std::string> UndefinedGeometryResult(const GearData& input, CalcVa
   return UndefinedGeometry(g);
 }
 
+bool InterferenceDefined(const GearData& g) {
+  return std::isfinite(ApproachInterferenceValue(g)) && std::isfinite(RecessInterferenceValue(g));
+}
+
+bool GeometryDefined(const GearData& g, bool interferenceDefined) {
+  return interferenceDefined && !FirstUndefined(g, kGeometryResults) &&
+         std::isfinite(PinionVolume(g.mno, g.Z1, g.b));
+}
+
 }  // namespace gear

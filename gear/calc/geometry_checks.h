@@ -48,4 +48,11 @@ std::optional<std::string> UndefinedGeometryResult(const GearData& g, CalcVarian
 // The same on a record whose geometry is already calculated.
 std::optional<std::string> UndefinedGeometry(const GearData& calculated);
 
+// Whether the interference values are numbers. They read the tooth counts, the transverse
+// module and angles and the tip and base circles, never the face width: a search over the
+// face widths of one geometry asks once.
+bool InterferenceDefined(const GearData& calculated);
+// Whether UndefinedGeometry finds nothing, given InterferenceDefined of the same geometry.
+bool GeometryDefined(const GearData& calculated, bool interferenceDefined);
+
 }  // namespace gear

@@ -35,18 +35,19 @@ void FrontSearch::work(Worker& w, WalkState& s) {
     const SearchInput& input;
     Worker& w;
     WalkState& s;
-    double volume = 0;            // Vol1 of the group and K, mm^3
-    bool geometryDefined = true;  // every geometry result of the group and K is finite
+    double volume = 0;                // Vol1 of the group and K, mm^3
+    bool interferenceDefined = true;  // the group's interference values are numbers
+    bool geometryDefined = true;      // every geometry result of the group and K is finite
 
     void exclude(Limit limit) { ++s.excluded[static_cast<int>(limit)]; }
 
-    void group(const DesignGenes&) {}
+    void group(const DesignGenes&) { interferenceDefined = gear::InterferenceDefined(w.g); }
     void material(const DesignGenes&) {}
 
     // The overlap and the face-width results belong to the geometry of this K; a design whose
     // geometry is not finite is counted as undefined, one by one, as the ranked search does.
     bool faceWidth(const DesignGenes&) {
-      geometryDefined = !gear::UndefinedGeometry(w.g);
+      geometryDefined = gear::GeometryDefined(w.g, interferenceDefined);
       volume = gear::PinionVolume(w.g.mno, w.g.Z1, w.g.b);
       return true;
     }

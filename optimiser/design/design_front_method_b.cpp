@@ -27,19 +27,23 @@ void FrontSearch::workMethodB(Worker& w, WalkState& s) {
     Worker& w;
     WalkState& s;
     MethodBStages stages;
-    double volume = 0;            // Vol1 of the group and K, mm^3
-    bool geometryDefined = true;  // every geometry result of the group and K is finite
-    double toReach = 0;           // the front's capacity at that volume
+    double volume = 0;                // Vol1 of the group and K, mm^3
+    bool interferenceDefined = true;  // the group's interference values are numbers
+    bool geometryDefined = true;      // every geometry result of the group and K is finite
+    double toReach = 0;               // the front's capacity at that volume
 
     void exclude(Limit limit) { ++s.excluded[static_cast<int>(limit)]; }
     int index(const DesignGenes& genes) const {
       return genes.material - input.space.material.first;
     }
 
-    void group(const DesignGenes&) { stages.rateToothShape(w.g); }
+    void group(const DesignGenes&) {
+      interferenceDefined = gear::InterferenceDefined(w.g);
+      stages.rateToothShape(w.g);
+    }
     void material(const DesignGenes& genes) { stages.rateMaterial(w.g, index(genes)); }
     bool faceWidth(const DesignGenes&) {
-      geometryDefined = !gear::UndefinedGeometry(w.g);
+      geometryDefined = gear::GeometryDefined(w.g, interferenceDefined);
       volume = gear::PinionVolume(w.g.mno, w.g.Z1, w.g.b);
       toReach = w.front.capacityToReach(volume);
       stages.rateFaceWidth(w.g);

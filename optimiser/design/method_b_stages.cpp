@@ -65,7 +65,8 @@ void MethodBStages::rateToothShape(const gear::GearData& g) {
 // The materials are rated in their order: each joins the load class of the first one before
 // it whose load stage reads the same values.
 void MethodBStages::rateMaterial(const gear::GearData& g, int material) {
-  const gear::iso6336::Case c = gear::iso6336::CaseOf(g, input_);
+  materialCase_ = gear::iso6336::CaseOf(g, input_);
+  const gear::iso6336::Case& c = materialCase_;
   Result& r = materials_[material];
   r = shape_;
   gear::iso6336::RateMaterials(c, r);
@@ -90,9 +91,12 @@ void MethodBStages::rateMaterial(const gear::GearData& g, int material) {
 }
 
 // The first class's record is rated at once, for whether the face width leaves the method;
-// the others' when a power is first asked of them.
+// the others' when a power is first asked of them. The record holds the last material rated
+// at every face width of the group (the walk puts each material back after its design, the
+// last one last), so the case differs from that material's in the face widths alone.
 void MethodBStages::rateFaceWidth(const gear::GearData& g) {
-  case_ = gear::iso6336::CaseOf(g, input_);
+  case_ = materialCase_;
+  case_.b[0] = case_.b[1] = g.K * g.mno;
   for (LoadClass& c : classes_) {
     c.widthRated = false;
     c.count = c.next = 0;

@@ -132,6 +132,7 @@ class MethodBStages {
   const gear::iso6336::Input input_;
   const SafetyMinimums minimums_;
   gear::iso6336::Case case_;
+  gear::iso6336::Case materialCase_;  // the case of the last material rated for the group
   gear::iso6336::Result shape_;
   std::vector<gear::iso6336::Result> materials_;
   std::vector<double> sigHlim1_, sigHlim2_;  // MPa, the case's of each material
