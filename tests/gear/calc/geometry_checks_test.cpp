@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -187,6 +188,24 @@ TEST(UndefinedGeometry, NamesAResultOrAVerdictThatIsNotANumber) {
   g.epsbeta = 0;
   g.alphawt = 0;  // the interference tests divide by sin alphawt
   EXPECT_EQ(UndefinedGeometry(g), "L'interférence n'est pas définie pour ces données");
+}
+
+// The interference, asked once for a geometry, and the rest, asked for each face width.
+TEST(UndefinedGeometry, InterferenceAskedApartFromTheFaceWidthsResults) {
+  GearData g = Pair({.Z1 = 20, .Z2 = 40});
+  GeometryCalculation(g, gear::CalcVariant::Analyser);
+  EXPECT_TRUE(InterferenceDefined(g));
+  EXPECT_TRUE(GeometryDefined(g, true));
+  EXPECT_FALSE(GeometryDefined(g, false));
+  const double b = g.b;
+  g.b = std::numeric_limits<double>::infinity();  // Vol1 is not a number
+  EXPECT_FALSE(GeometryDefined(g, true));
+  g.b = b;
+  g.epsgamma = std::nan("");
+  EXPECT_FALSE(GeometryDefined(g, true));
+  g.epsgamma = 1;
+  g.alphawt = 0;
+  EXPECT_FALSE(InterferenceDefined(g));
 }
 
 }  // namespace
