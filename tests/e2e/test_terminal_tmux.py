@@ -47,17 +47,32 @@ class Terminal:
     def flag(self, name):
         return self.tmux("display", "-p", "-t", self.session, f"#{{{name}}}").stdout.strip()
 
-    def wait_for(self, text, timeout=10):
+    def wait_for(self, *texts, timeout=10):
+        """The pane once all the texts are on it and the drawing has stopped.
+
+        A screen can be shown while it is still being built: the first words
+        to appear say nothing of the lines still to come."""
         deadline = time.time() + timeout
         while time.time() < deadline:
             screen = self.pane()
-            if text in screen:
-                return screen
+            if all(text in screen for text in texts):
+                return self.settled(deadline)
             time.sleep(0.1)
-        raise AssertionError(f"{text!r} never appeared; pane:\n{self.pane()}")
+        raise AssertionError(f"{texts!r} never appeared; pane:\n{self.pane()}")
+
+    def settled(self, deadline):
+        """The pane once two readings 0.2 s apart agree."""
+        screen = self.pane()
+        while time.time() < deadline:
+            time.sleep(0.2)
+            again = self.pane()
+            if again == screen:
+                return screen
+            screen = again
+        return screen
 
     def marked_item(self):
-        for line in self.pane().split("\n"):
+        for line in self.settled(time.time() + 5).split("\n"):
             if "─►" in line:
                 return line.split("─►")[1].strip(" ║")
         raise AssertionError(f"no marker; pane:\n{self.pane()}")
@@ -89,15 +104,15 @@ def test_menu_road(t):
     check(lines[13][29:51] == "ANALYSE D UN ENGRENAGE", "title caption in column 30")
     check(lines[0].startswith("╔═══"), "double frame drawn with box characters")
     t.keys("Space")
-    screen = t.wait_for("MENU PRINCIPAL")
+    screen = t.wait_for("MENU PRINCIPAL", "─► Analyse", "RETURN")
     lines = screen.split("\n")
     check(lines[11][43:53] == "─► Analyse", "blinking marker on the first item")
-    check("Flèches, barre, + , -  et  RETURN" in lines[24], "key line with its accent")
+    check("Flèches, barre, + , -  et  RETURN" in lines[24], f"key line with its accent: {lines[24]!r}")
     coloured = t.pane(colours=True)
     check("\x1b[5m" in coloured or ";5m" in coloured or ";5;" in coloured, "marker blinks")
     t.keys("Down")
     time.sleep(0.3)
-    check(t.pane().split("\n")[13][43:65] == "─► Option non possible", "Down moves the mark")
+    check(t.settled(time.time() + 5).split("\n")[13][43:65] == "─► Option non possible", "Down moves the mark")
     # The ESC [ forms count too, although the pane is in keypad mode.
     for sequence, item in (("[A", "Analyse"), ("[F", "Quitter"), ("[H", "Analyse"),
                            ("[B", "Option non possible"), ("[4~", "Quitter"),
