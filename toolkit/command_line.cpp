@@ -64,6 +64,27 @@ std::optional<std::string> SecondCommand(const std::vector<std::string>& argumen
   return "une seule commande à la fois : " + named[0] + " ou " + named[1];
 }
 
+// Options the parser took, none of them a command: the first is named with the commands, as
+// "argument not recognised" would send the user looking for a typing error.
+std::optional<std::string> OptionWithoutCommand(const std::vector<std::string>& arguments,
+                                                const CommandFace& face) {
+  if (face.commands.empty()) return std::nullopt;
+  std::string option;
+  for (const std::string& argument : arguments) {
+    const std::string name = argument.substr(0, argument.find('='));
+    if (std::find(face.commands.begin(), face.commands.end(), name) != face.commands.end())
+      return std::nullopt;
+    if (option.empty() && name.rfind("--", 0) == 0) option = name;
+  }
+  if (option.empty()) return std::nullopt;
+  std::string commands;
+  for (std::size_t i = 0; i < face.commands.size(); ++i) {
+    if (i > 0) commands += i + 1 == face.commands.size() ? " ou " : ", ";
+    commands += face.commands[i];
+  }
+  return option + " : option donnée sans commande (" + commands + ")";
+}
+
 int RunCommand(const CommandFace& face, std::ostream& out, std::ostream& err, bool& ran) {
   platform::CatchStopSignals();
   const std::string command = Texts().command;
@@ -127,6 +148,11 @@ std::optional<int> AnswerArguments(const std::vector<std::string>& arguments, st
     bool ran = false;
     const int status = RunCommand(face, out, err, ran);
     if (ran) return status;
+  }
+  if (const std::optional<std::string> alone = OptionWithoutCommand(arguments, face)) {
+    err << command << " : " << *alone << "\n";
+    WriteUsage(err, face);
+    return kStatusUsage;
   }
   err << command << " : argument";
   for (const std::string& argument : arguments) err << " " << argument;

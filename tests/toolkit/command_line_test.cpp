@@ -72,8 +72,10 @@ CommandFace TwoCommands(int& runs) {
   face.declare = [values](CLI::App& app) {
     app.add_option("--un", (*values)[0]);
     app.add_option("--deux", (*values)[1]);
+    app.add_flag("--vite");
   };
   face.run = [values, &runs](std::ostream&, std::ostream&) -> std::optional<int> {
+    if ((*values)[0].empty() && (*values)[1].empty()) return std::nullopt;
     ++runs;
     return kStatusDone;
   };
@@ -115,6 +117,18 @@ TEST(CommandLine, SecondCommandIsRefusedTheSameOrAnother) {
   }
   EXPECT_EQ(runs, 0);
   EXPECT_EQ(AnswerFor(Program::Optimiser, {"--un", "1"}, face).status, 0);
+  EXPECT_EQ(runs, 1);
+}
+
+TEST(CommandLine, OptionWithoutCommandNamesTheCommands) {
+  int runs = 0;
+  const CommandFace face = TwoCommands(runs);
+  const Answer alone = AnswerFor(Program::Optimiser, {"--vite"}, face);
+  EXPECT_EQ(alone.status, 2);
+  EXPECT_EQ(alone.err.substr(0, alone.err.find('\n') + 1),
+            "kovaren : --vite : option donnée sans commande (--un ou --deux)\n");
+  EXPECT_NE(alone.err.find("\nUsage : kovaren [--help | --version]\n"), std::string::npos);
+  EXPECT_EQ(AnswerFor(Program::Optimiser, {"--vite", "--deux", "2"}, face).status, 0);
   EXPECT_EQ(runs, 1);
 }
 
