@@ -177,7 +177,9 @@ def usage_and_data_errors():
         (["--compromis", "2", "--rangs", "3"], "--rangs"),
         (["--compromis", "2", "--objectif", "p"], "--objectif"),
         (["--compromis", "2", "--toutes"], "--toutes"),
-        (["--rangs", "3"], "--rangs"),
+        (["--rangs", "3"],
+         "--rangs : option donnée sans commande (--recherche, --ag ou --compromis)"),
+        (["--fils", "4", "--silencieux"], "--fils : option donnée sans commande"),
     ]
     for arguments, named in cases:
         done = kovaren(where, *arguments)
