@@ -58,6 +58,7 @@ void MethodBStages::rateToothShape(const gear::GearData& g) {
   gear::iso6336::RateToothShape(gear::iso6336::CaseOf(g, input_), shape_);
   shapeOutside_ = shape_.toothShapeOutside.has_value();
   shapeDefined_ = gear::iso6336::StageDefined(shape_, RatedStage::ToothShape);
+  load_ = shape_;
   classes_.clear();
   lowestLimit_ = std::numeric_limits<double>::infinity();
 }
@@ -87,29 +88,24 @@ void MethodBStages::rateMaterial(const gear::GearData& g, int material) {
     }
   }
   classOf_[material] = static_cast<int>(classes_.size());
-  classes_.push_back({material, false, {}, 0, 0});
+  classes_.push_back({material, {}, 0, 0});
 }
 
-// The first class's record is rated at once, for whether the face width leaves the method;
-// the others' when a power is first asked of them. The record holds the last material rated
-// at every face width of the group (the walk puts each material back after its design, the
-// last one last), so the case differs from that material's in the face widths alone.
+// The face width stage reads the tooth shape and the case's face widths, never the
+// material, so one rating serves every load class. The case is that of the last material
+// rated for the group (the walk puts each material back after its design, the last one
+// last): it differs from each material's in the face widths and the endurance limits alone,
+// and stressesAt sets the limits of the class it rates.
 void MethodBStages::rateFaceWidth(const gear::GearData& g) {
   case_ = materialCase_;
   case_.b[0] = case_.b[1] = g.K * g.mno;
-  for (LoadClass& c : classes_) {
-    c.widthRated = false;
-    c.count = c.next = 0;
-  }
-  LoadClass& first = classes_.front();
-  Result& r = materials_[first.first];
-  gear::iso6336::RateFaceWidth(case_, r);
-  first.widthRated = true;
-  widthOutside_ = r.faceWidthOutside.has_value();
-  widthDefined_ = gear::iso6336::StageDefined(r, RatedStage::FaceWidth);
+  for (LoadClass& c : classes_) c.count = c.next = 0;
+  gear::iso6336::RateFaceWidth(case_, load_);
+  widthOutside_ = load_.faceWidthOutside.has_value();
+  widthDefined_ = gear::iso6336::StageDefined(load_, RatedStage::FaceWidth);
   // The floor holds for every material when it holds for the lowest endurance limits.
   case_.sigHlim[0] = case_.sigHlim[1] = lowestLimit_;
-  floor_ = gear::iso6336::ContactStressFloor(case_, r);
+  floor_ = gear::iso6336::ContactStressFloor(case_, load_);
 }
 
 bool MethodBStages::surelyFailsPitting(int material, double P) const {
@@ -127,11 +123,12 @@ const MethodBStages::Stresses& MethodBStages::stressesAt(int loadClass, double P
       return c.kept[i];
     }
   }
-  Result& r = materials_[c.first];
-  if (!c.widthRated) {
-    gear::iso6336::RateFaceWidth(case_, r);
-    c.widthRated = true;
-  }
+  // Of the material stage the stresses read the speed and the running-in allowances.
+  const Result& m = materials_[c.first];
+  Result& r = load_;
+  r.v = m.v;
+  r.yp = m.yp;
+  r.yf = m.yf;
   case_.P = P;
   case_.sigHlim[0] = sigHlim1_[c.first];
   case_.sigHlim[1] = sigHlim2_[c.first];

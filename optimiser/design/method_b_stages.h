@@ -118,11 +118,10 @@ class MethodBStages {
     gear::iso6336::PerGear sigmaH{}, sigmaF{};
     bool defined = false;
   };
-  // The materials that share the load stage's inputs: the first of them holds the record
-  // rated for the group, and for the K when widthRated.
+  // The materials that share the load stage's inputs: the first of them holds the values of
+  // the material stage that the stresses read.
   struct LoadClass {
     int first = 0;
-    bool widthRated = false;
     std::array<Stresses, 2> kept;
     int next = 0;   // the kept stresses replaced next: the one used least lately
     int count = 0;  // how many are kept, for this K
@@ -134,6 +133,9 @@ class MethodBStages {
   gear::iso6336::Case case_;
   gear::iso6336::Case materialCase_;  // the case of the last material rated for the group
   gear::iso6336::Result shape_;
+  // The tooth shape and the face width of this K, which read no material, rated once a K;
+  // each class's stresses are rated on it with that class's material values put in.
+  gear::iso6336::Result load_;
   std::vector<gear::iso6336::Result> materials_;
   std::vector<double> sigHlim1_, sigHlim2_;  // MPa, the case's of each material
   std::vector<bool> materialDefined_;
