@@ -240,29 +240,40 @@ void RateFaceWidth(const Case& c, Result& r) {
   r.NF = BendingExponent({c.b[0], c.b[1]}, r.h);
 }
 
-void RateMaterials(const Case& c, Result& r) {
+void RateMaterials(const Case& c, Result& r) { RateMaterialLimits(c, RateServiceLife(c, r), r); }
+
+ServiceLife RateServiceLife(const Case& c, Result& r) {
   r.v = std::numbers::pi * r.d[0] * c.n1 / 60000;
   r.NL[0] = 60 * c.n1 * c.H;
   r.NL[1] = r.NL[0] / r.u;
-  const double rho1 = r.db[0] * std::tan(r.alphawt) / 2, rho2 = r.db[1] * std::tan(r.alphawt) / 2;
-  const double rhored = rho1 * rho2 / (rho1 + rho2);
   const LifeKnees pitting = PittingKnees(c.steel, c.limitedPitting);
   const LifeKnees bending = BendingKnees(c.steel);
+  ServiceLife life;
   for (int i = 0; i < 2; ++i) {
-    const double NL = r.NL[i], sigHlim = c.sigHlim[i];
-    // The lubricant, velocity and roughness factors go from 1 under static stress to their
-    // values at endurance, each by the same log-log law.
-    r.ZL[i] = AtLife(1, LubricantFactor(sigHlim, c.nu40, c.nu50), pitting, NL);
-    r.ZV[i] = AtLife(1, VelocityFactor(sigHlim, r.v), pitting, NL);
-    r.ZR[i] = AtLife(1, RoughnessFactor(sigHlim, c.RzH, rhored), pitting, NL);
+    const double NL = r.NL[i];
     r.ZNT[i] = PittingLifeFactor(c.steel, c.limitedPitting, NL);
-    r.sigmaHG[i] = sigHlim * r.ZNT[i] * r.ZL[i] * r.ZV[i] * r.ZR[i] * r.ZW * r.ZX;
-
     r.YNT[i] = BendingLifeFactor(c.steel, NL);
     r.YdeltarelT[i] = AtLife(StaticNotchSensitivityFactor(c.steel, r.YS[i], c.sig02),
                              NotchSensitivityFactor(c.steel, r.qs[i], c.sig02), bending, NL);
     r.YRrelT[i] = AtLife(1, RelativeSurfaceFactor(c.steel, c.RzF), bending, NL);
     r.YX[i] = AtLife(1, SizeFactor(c.steel, c.mn), bending, NL);
+    life.pitting[i] = LifePointOf(pitting, NL);
+  }
+  const double rho1 = r.db[0] * std::tan(r.alphawt) / 2, rho2 = r.db[1] * std::tan(r.alphawt) / 2;
+  life.rhored = rho1 * rho2 / (rho1 + rho2);
+  return life;
+}
+
+void RateMaterialLimits(const Case& c, const ServiceLife& life, Result& r) {
+  for (int i = 0; i < 2; ++i) {
+    const double sigHlim = c.sigHlim[i];
+    // The lubricant, velocity and roughness factors go from 1 under static stress to their
+    // values at endurance, each by the same log-log law.
+    const LifePoint& at = life.pitting[i];
+    r.ZL[i] = AtLife(1, LubricantFactor(sigHlim, c.nu40, c.nu50), at);
+    r.ZV[i] = AtLife(1, VelocityFactor(sigHlim, r.v), at);
+    r.ZR[i] = AtLife(1, RoughnessFactor(sigHlim, c.RzH, life.rhored), at);
+    r.sigmaHG[i] = sigHlim * r.ZNT[i] * r.ZL[i] * r.ZV[i] * r.ZR[i] * r.ZW * r.ZX;
     r.sigmaFG[i] =
         c.sigFlim[i] * kBendingTestFactor * r.YNT[i] * r.YdeltarelT[i] * r.YRrelT[i] * r.YX[i];
   }

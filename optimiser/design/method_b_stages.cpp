@@ -59,25 +59,43 @@ void MethodBStages::rateToothShape(const gear::GearData& g) {
   shapeOutside_ = shape_.toothShapeOutside.has_value();
   shapeDefined_ = gear::iso6336::StageDefined(shape_, RatedStage::ToothShape);
   load_ = shape_;
+  serviceRated_ = false;
   classes_.clear();
   lowestLimit_ = std::numeric_limits<double>::infinity();
 }
+
+namespace {
+
+// Whether two cases agree in every input of RateServiceLife but the tooth shape's.
+bool sameService(const gear::iso6336::Case& a, const gear::iso6336::Case& b) {
+  return a.n1 == b.n1 && a.H == b.H && a.steel == b.steel && a.limitedPitting == b.limitedPitting &&
+         a.sig02 == b.sig02 && a.RzF == b.RzF && a.mn == b.mn;
+}
+
+}  // namespace
 
 // The materials are rated in their order: each joins the load class of the first one before
 // it whose load stage reads the same values.
 void MethodBStages::rateMaterial(const gear::GearData& g, int material) {
   materialCase_ = gear::iso6336::CaseOf(g, input_);
   const gear::iso6336::Case& c = materialCase_;
-  Result& r = materials_[material];
-  r = shape_;
-  gear::iso6336::RateMaterials(c, r);
+  // The factors the endurance limits do not change are rated once a group, again only for a
+  // material whose case differs in what they read.
+  if (!serviceRated_ || !sameService(c, serviceCase_)) {
+    serviceLife_ = gear::iso6336::RateServiceLife(c, shape_);
+    serviceCase_ = c;
+    serviceRated_ = true;
+  }
+  Result& r = shape_;
+  gear::iso6336::RateMaterialLimits(c, serviceLife_, r);
+  materials_[material] = {r.sigmaHG, r.sigmaFG, r.v, r.yp, r.yf};
   materialDefined_[material] = gear::iso6336::StageDefined(r, RatedStage::Materials);
   sigHlim1_[material] = c.sigHlim[0];
   sigHlim2_[material] = c.sigHlim[1];
   lowestLimit_ = std::min({lowestLimit_, c.sigHlim[0], c.sigHlim[1]});
   const bool limitsRead = c.steel == gear::iso6336::Steel::ThroughHardened;
   const auto sameLoad = [&](int other) {
-    const Result& o = materials_[other];
+    const MaterialValues& o = materials_[other];
     return o.yp == r.yp && o.yf == r.yf && o.v == r.v &&
            (!limitsRead || (sigHlim1_[other] == c.sigHlim[0] && sigHlim2_[other] == c.sigHlim[1]));
   };
@@ -110,7 +128,7 @@ void MethodBStages::rateFaceWidth(const gear::GearData& g) {
 
 bool MethodBStages::surelyFailsPitting(int material, double P) const {
   const double root = std::sqrt(P);
-  const Result& limits = materials_[material];
+  const MaterialValues& limits = materials_[material];
   return limits.sigmaHG[0] < minimums_.SH * floor_[0] * root ||
          limits.sigmaHG[1] < minimums_.SH * floor_[1] * root;
 }
@@ -124,7 +142,7 @@ const MethodBStages::Stresses& MethodBStages::stressesAt(int loadClass, double P
     }
   }
   // Of the material stage the stresses read the speed and the running-in allowances.
-  const Result& m = materials_[c.first];
+  const MaterialValues& m = materials_[c.first];
   Result& r = load_;
   r.v = m.v;
   r.yp = m.yp;
@@ -148,7 +166,7 @@ const MethodBStages::Stresses& MethodBStages::stressesAt(int loadClass, double P
 // The division and the domain of the whole method's last step, with the stresses shared.
 Safety MethodBStages::safetyAt(int material, double P, bool keep) {
   const Stresses& s = stressesAt(classOf_[material], P, keep);
-  const Result& limits = materials_[material];
+  const MaterialValues& limits = materials_[material];
   Safety out;
   bool finite = true;
   for (int i = 0; i < 2; ++i) {

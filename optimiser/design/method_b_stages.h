@@ -12,6 +12,7 @@
 #include "gear/calc/gear_data.h"
 #include "gear/calc/iso6336_case.h"
 #include "gear/calc/iso6336_input.h"
+#include "gear/calc/iso6336_rating.h"
 #include "gear/calc/iso6336_result.h"
 #include "optimiser/design/carried_power.h"
 
@@ -132,11 +133,23 @@ class MethodBStages {
   const SafetyMinimums minimums_;
   gear::iso6336::Case case_;
   gear::iso6336::Case materialCase_;  // the case of the last material rated for the group
+  // The tooth shape of the group, the factors of the material stage that the endurance
+  // limits do not change, rated for the case serviceCase_ when serviceRated_, and the last
+  // material rated.
   gear::iso6336::Result shape_;
+  gear::iso6336::Case serviceCase_;
+  gear::iso6336::ServiceLife serviceLife_;
+  bool serviceRated_ = false;
   // The tooth shape and the face width of this K, which read no material, rated once a K;
   // each class's stresses are rated on it with that class's material values put in.
   gear::iso6336::Result load_;
-  std::vector<gear::iso6336::Result> materials_;
+  // What the designs read of each material's rating for the group: its stress limits, and
+  // the speed and running-in allowances the stresses read.
+  struct MaterialValues {
+    gear::iso6336::PerGear sigmaHG{}, sigmaFG{};
+    double v = 0, yp = 0, yf = 0;
+  };
+  std::vector<MaterialValues> materials_;
   std::vector<double> sigHlim1_, sigHlim2_;  // MPa, the case's of each material
   std::vector<bool> materialDefined_;
   std::vector<int> classOf_;

@@ -320,6 +320,39 @@ TEST(Iso6336Stages, RunInOrderTheyGiveTheRating) {
   EXPECT_EQ(again.SH, Rate(c).SH);
 }
 
+// The materials stage in its two steps: the factors rated for one material's case serve
+// another material's endurance limits, from static stress to endurance, as its own rating.
+TEST(Iso6336Stages, TheServiceLifeOfOneMaterialServesAnother) {
+  Case first = TechnicalReportCase();
+  first.steel = Steel::ThroughHardened;
+  first.sigHlim[0] = first.sigHlim[1] = 700;
+  first.KHbGiven = 0;
+  first.nu40 = 100;
+  first.RzH = 3;
+  Case second = first;
+  second.sigHlim[0] = 1000;
+  second.sigHlim[1] = 900;
+  second.sigFlim[0] = 350;
+  second.sigFlim[1] = 300;
+  for (const double H : {0.01, 20.0, 2000.0, 2e6}) {
+    SCOPED_TRACE(H);
+    first.H = second.H = H;
+    Result r;
+    RateToothShape(first, r);
+    RateFaceWidth(first, r);
+    const ServiceLife life = RateServiceLife(first, r);
+    RateMaterialLimits(second, life, r);
+    RateLoad(second, r);
+    const Result whole = Rate(second);
+    EXPECT_EQ(r.sigmaHG, whole.sigmaHG);
+    EXPECT_EQ(r.sigmaFG, whole.sigmaFG);
+    EXPECT_EQ(r.yp, whole.yp);
+    EXPECT_EQ(r.SH, whole.SH);
+    EXPECT_EQ(r.SF, whole.SF);
+    EXPECT_NE(r.sigmaHG, Rate(first).sigmaHG);
+  }
+}
+
 // A record kept from a pair outside the method and rated again for one inside keeps nothing
 // of the first: neither its reason nor its values.
 TEST(Iso6336Stages, ARecordRatedAgainForgetsWhatWasOutside) {
