@@ -113,6 +113,10 @@ LifePoint LifePointOf(LifeKnees knees, double NL) {
 double AtLife(double staticValue, double enduranceValue, const LifePoint& at) {
   if (at.NL <= at.knees.Nst) return staticValue;
   if (at.NL >= at.knees.Nref) return enduranceValue;
+  // pow(1, y) is 1 for every y: a factor whose two values are the same finite non-zero
+  // number is that number all along.
+  if (enduranceValue == staticValue && std::isfinite(staticValue) && staticValue != 0)
+    return staticValue;
   return staticValue * std::pow(enduranceValue / staticValue, at.exponent);
 }
 

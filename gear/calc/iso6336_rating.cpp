@@ -264,14 +264,28 @@ ServiceLife RateServiceLife(const Case& c, Result& r) {
   return life;
 }
 
-void RateMaterialLimits(const Case& c, const ServiceLife& life, Result& r) {
+OilAndSpeed OilAndSpeedFactors(const Case& c, const ServiceLife& life, double v) {
+  OilAndSpeed f;
   for (int i = 0; i < 2; ++i) {
     const double sigHlim = c.sigHlim[i];
-    // The lubricant, velocity and roughness factors go from 1 under static stress to their
-    // values at endurance, each by the same log-log law.
+    // The lubricant and velocity factors, and the roughness factor below, go from 1 under
+    // static stress to their values at endurance, each by the same log-log law.
+    f.ZL[i] = AtLife(1, LubricantFactor(sigHlim, c.nu40, c.nu50), life.pitting[i]);
+    f.ZV[i] = AtLife(1, VelocityFactor(sigHlim, v), life.pitting[i]);
+  }
+  return f;
+}
+
+void RateMaterialLimits(const Case& c, const ServiceLife& life, Result& r) {
+  RateMaterialLimits(c, life, OilAndSpeedFactors(c, life, r.v), r);
+}
+
+void RateMaterialLimits(const Case& c, const ServiceLife& life, const OilAndSpeed& f, Result& r) {
+  for (int i = 0; i < 2; ++i) {
+    const double sigHlim = c.sigHlim[i];
     const LifePoint& at = life.pitting[i];
-    r.ZL[i] = AtLife(1, LubricantFactor(sigHlim, c.nu40, c.nu50), at);
-    r.ZV[i] = AtLife(1, VelocityFactor(sigHlim, r.v), at);
+    r.ZL[i] = f.ZL[i];
+    r.ZV[i] = f.ZV[i];
     r.ZR[i] = AtLife(1, RoughnessFactor(sigHlim, c.RzH, life.rhored), at);
     r.sigmaHG[i] = sigHlim * r.ZNT[i] * r.ZL[i] * r.ZV[i] * r.ZR[i] * r.ZW * r.ZX;
     r.sigmaFG[i] =

@@ -40,6 +40,14 @@ struct ServiceLife {
 };
 ServiceLife RateServiceLife(const Case& c, Result& r);
 void RateMaterialLimits(const Case& c, const ServiceLife& life, Result& r);
+// The lubricant and velocity factors of both gears read, beyond the service life, only the
+// limits, the oil and the speed v: a search keeps them for the tooth shapes that share
+// these, and gives them to RateMaterialLimits.
+struct OilAndSpeed {
+  PerGear ZL{}, ZV{};
+};
+OilAndSpeed OilAndSpeedFactors(const Case& c, const ServiceLife& life, double v);
+void RateMaterialLimits(const Case& c, const ServiceLife& life, const OilAndSpeed& f, Result& r);
 // Power and application factor (and tip relief, the given KHbeta, the adjusted mesh and the
 // deviation for KHalpha): the load, the stiffness under it, Kv, KHbeta, KFbeta, KHalpha,
 // KFalpha, the stresses and the safety factors; then the method's domain.

@@ -46,6 +46,7 @@ MethodBStages::MethodBStages(const gear::iso6336::Input& input, double Csecu, in
     : input_(input),
       minimums_(safetyMinimums(Csecu)),
       materials_(materials),
+      oilAndSpeed_(materials),
       sigHlim1_(materials),
       sigHlim2_(materials),
       materialDefined_(materials),
@@ -72,7 +73,21 @@ bool sameService(const gear::iso6336::Case& a, const gear::iso6336::Case& b) {
          a.sig02 == b.sig02 && a.RzF == b.RzF && a.mn == b.mn;
 }
 
+bool samePoint(const gear::iso6336::LifePoint& a, const gear::iso6336::LifePoint& b) {
+  return a.knees.Nst == b.knees.Nst && a.knees.Nref == b.knees.Nref && a.NL == b.NL &&
+         a.exponent == b.exponent;
+}
+
 }  // namespace
+
+// Whether the factors kept were found for every input OilAndSpeedFactors reads: the limits,
+// the oil, the speed and the life points (the steel's knees, the cycles and the exponent).
+bool MethodBStages::sameOilAndSpeed(const OilAndSpeedKept& k, const gear::iso6336::Case& c,
+                                    double v, const gear::iso6336::ServiceLife& life) {
+  return k.sigHlim[0] == c.sigHlim[0] && k.sigHlim[1] == c.sigHlim[1] && k.nu40 == c.nu40 &&
+         k.nu50 == c.nu50 && k.v == v && samePoint(k.at[0], life.pitting[0]) &&
+         samePoint(k.at[1], life.pitting[1]);
+}
 
 // The materials are rated in their order: each joins the load class of the first one before
 // it whose load stage reads the same values.
@@ -87,7 +102,17 @@ void MethodBStages::rateMaterial(const gear::GearData& g, int material) {
     serviceRated_ = true;
   }
   Result& r = shape_;
-  gear::iso6336::RateMaterialLimits(c, serviceLife_, r);
+  OilAndSpeedKept& kept = oilAndSpeed_[material];
+  if (!kept.kept || !sameOilAndSpeed(kept, c, r.v, serviceLife_)) {
+    kept = {{c.sigHlim[0], c.sigHlim[1]},
+            c.nu40,
+            c.nu50,
+            r.v,
+            {serviceLife_.pitting[0], serviceLife_.pitting[1]},
+            gear::iso6336::OilAndSpeedFactors(c, serviceLife_, r.v),
+            true};
+  }
+  gear::iso6336::RateMaterialLimits(c, serviceLife_, kept.factors, r);
   materials_[material] = {r.sigmaHG, r.sigmaFG, r.v, r.yp, r.yf};
   materialDefined_[material] = gear::iso6336::StageDefined(r, RatedStage::Materials);
   sigHlim1_[material] = c.sigHlim[0];

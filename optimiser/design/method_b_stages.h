@@ -150,6 +150,17 @@ class MethodBStages {
     double v = 0, yp = 0, yf = 0;
   };
   std::vector<MaterialValues> materials_;
+  // Each material's lubricant and velocity factors with the inputs they were found for: the
+  // groups of one pinion tooth count and module share them.
+  struct OilAndSpeedKept {
+    double sigHlim[2] = {0, 0}, nu40 = 0, nu50 = 0, v = 0;
+    gear::iso6336::LifePoint at[2]{};
+    gear::iso6336::OilAndSpeed factors;
+    bool kept = false;
+  };
+  std::vector<OilAndSpeedKept> oilAndSpeed_;
+  static bool sameOilAndSpeed(const OilAndSpeedKept& k, const gear::iso6336::Case& c, double v,
+                              const gear::iso6336::ServiceLife& life);
   std::vector<double> sigHlim1_, sigHlim2_;  // MPa, the case's of each material
   std::vector<bool> materialDefined_;
   std::vector<int> classOf_;

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <numbers>
 #include <string>
 
@@ -449,6 +450,30 @@ TEST(Iso6336Factors, LimitedLifeGoesFromTheStaticToTheEnduranceValue) {
   EXPECT_NEAR(AtLife(1, 0.9, knees, std::sqrt(1e5 * 5e7)), std::sqrt(0.9), 1e-12);
   EXPECT_EQ(BendingKnees(Steel::ThroughHardened).Nst, 1e4);
   EXPECT_EQ(BendingKnees(Steel::Nitrided).Nref, 3e6);
+}
+
+// Between the knees every factor follows f0 (f1 / f0)^x, x = ln(NL / Nst) / ln(Nref / Nst),
+// to the last bit, its two values equal, zero, infinite or not numbers included, and with
+// the life point found once for several factors.
+TEST(Iso6336Factors, LimitedLifeIsTheLogLogLawToTheBit) {
+  const LifeKnees knees = PittingKnees(Steel::ThroughHardened, true);
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+  const double values[][2] = {{1, 0.85}, {1, 1},     {0.9, 0.9}, {1.3, 1.3}, {0, 0},
+                              {0, 1},    {inf, inf}, {1, inf},   {nan, nan}, {1, nan}};
+  for (const double NL : {7e5, 3e7, 9.9e8, nan}) {
+    const LifePoint at = LifePointOf(knees, NL);
+    for (const auto& v : values) {
+      const double x = std::log(NL / knees.Nst) / std::log(knees.Nref / knees.Nst);
+      const double expected = v[0] * std::pow(v[1] / v[0], x);
+      SCOPED_TRACE(testing::Message() << NL << ": " << v[0] << ", " << v[1]);
+      for (const double found : {AtLife(v[0], v[1], knees, NL), AtLife(v[0], v[1], at)}) {
+        if (std::isnan(expected))
+          EXPECT_TRUE(std::isnan(found)) << found;
+        else
+          EXPECT_EQ(found, expected);
+      }
+    }
+  }
 }
 
 TEST(Iso6336Factors, DeepToothFactorOnlyForFineGradesAndDeepTeeth) {
