@@ -297,6 +297,11 @@ void RateMaterialLimits(const Case& c, const ServiceLife& life, const OilAndSpee
 }
 
 void RateStresses(const Case& c, Result& r) {
+  RateLoadAtPower(c, r);
+  RateLoadFactors(c, r);
+}
+
+void RateLoadAtPower(const Case& c, Result& r) {
   const double T1 = 30000 * c.P / (std::numbers::pi * c.n1);
   r.Ft = 2000 * T1 / r.d[0];
   r.w = r.Ft * c.KA / r.b;
@@ -308,6 +313,15 @@ void RateStresses(const Case& c, Result& r) {
   r.N = c.n1 / r.nE1;
   r.NS = ResonanceLowerBound(r.w);
   r.range = RangeOf(r.N, r.NS);
+
+  r.sigmaH0 = NominalContactStress(r.ZH * r.ZE * r.Zeps * r.Zbeta, r.Ft, r.d[0], r.b, r.u);
+  const double rim[] = {1, r.YB};
+  for (int i = 0; i < 2; ++i)
+    r.sigmaF0[i] =
+        NominalRootStress(r.Ft, r.bF[i], c.mn, r.YF[i] * r.YS[i] * r.Ybeta * rim[i] * r.YDT);
+}
+
+void RateLoadFactors(const Case& c, Result& r) {
   r.Kv = DynamicFactor(
       DynamicInputsOf(r.cprime, r.w, r.fpb, r.yp, r.ffalpha, r.yf, c.Ca, r.epsgamma), r.N, r.NS);
 
@@ -328,15 +342,11 @@ void RateStresses(const Case& c, Result& r) {
   r.KHalpha = K.KHalpha;
   r.KFalpha = K.KFalpha;
 
-  r.sigmaH0 = NominalContactStress(r.ZH * r.ZE * r.Zeps * r.Zbeta, r.Ft, r.d[0], r.b, r.u);
   const double KH = c.KA * r.Kv * r.KHbeta * r.KHalpha;
   const double KF = c.KA * r.Kv * r.KFbeta * r.KFalpha;
   const double single[] = {r.ZB, r.ZD};
-  const double rim[] = {1, r.YB};
   for (int i = 0; i < 2; ++i) {
     r.sigmaH[i] = single[i] * r.sigmaH0 * std::sqrt(KH);
-    r.sigmaF0[i] =
-        NominalRootStress(r.Ft, r.bF[i], c.mn, r.YF[i] * r.YS[i] * r.Ybeta * rim[i] * r.YDT);
     r.sigmaF[i] = r.sigmaF0[i] * KF;
   }
 }

@@ -59,6 +59,12 @@ void RateLoad(const Case& c, Result& r);
 // the running-in of through-hardened steel. RateSafetyFactors divides each material's
 // stress limits by the stresses and says whether the method applies.
 void RateStresses(const Case& c, Result& r);
+// RateStresses in two steps: RateLoadAtPower finds what reads no material (the load, the
+// stiffness under it, the resonance speed and range, sigmaH0 and sigmaF0), from the case's
+// P, n1, KA, z1 and mn; RateLoadFactors the load factors and the stresses from it, with
+// what RateMaterials writes and the limits as above.
+void RateLoadAtPower(const Case& c, Result& r);
+void RateLoadFactors(const Case& c, Result& r);
 void RateSafetyFactors(Result& r);
 
 // A floor under each gear's contact stress at any power P: sigmaH >= floor sqrt(P) (MPa, P

@@ -143,6 +143,7 @@ void MethodBStages::rateFaceWidth(const gear::GearData& g) {
   case_ = materialCase_;
   case_.b[0] = case_.b[1] = g.K * g.mno;
   for (LoadClass& c : classes_) c.count = c.next = 0;
+  loadPower_ = std::numeric_limits<double>::quiet_NaN();
   gear::iso6336::RateFaceWidth(case_, load_);
   widthOutside_ = load_.faceWidthOutside.has_value();
   widthDefined_ = gear::iso6336::StageDefined(load_, RatedStage::FaceWidth);
@@ -172,10 +173,15 @@ const MethodBStages::Stresses& MethodBStages::stressesAt(int loadClass, double P
   r.v = m.v;
   r.yp = m.yp;
   r.yf = m.yf;
-  case_.P = P;
   case_.sigHlim[0] = sigHlim1_[c.first];
   case_.sigHlim[1] = sigHlim2_[c.first];
-  gear::iso6336::RateStresses(case_, r);
+  // The part of the load that reads no material serves every class rated at this power.
+  if (!(loadPower_ == P)) {
+    case_.P = P;
+    gear::iso6336::RateLoadAtPower(case_, r);
+    loadPower_ = P;
+  }
+  gear::iso6336::RateLoadFactors(case_, r);
   Stresses* s = &scratch_;
   if (keep) {
     s = &c.kept[c.next];

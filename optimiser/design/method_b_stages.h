@@ -143,6 +143,7 @@ class MethodBStages {
   // The tooth shape and the face width of this K, which read no material, rated once a K;
   // each class's stresses are rated on it with that class's material values put in.
   gear::iso6336::Result load_;
+  double loadPower_ = 0;  // kW, the power load_'s part that reads no material is rated at
   // What the designs read of each material's rating for the group: its stress limits, and
   // the speed and running-in allowances the stresses read.
   struct MaterialValues {
