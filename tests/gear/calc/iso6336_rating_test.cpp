@@ -321,9 +321,10 @@ TEST(Iso6336Stages, RunInOrderTheyGiveTheRating) {
   EXPECT_EQ(again.SH, Rate(c).SH);
 }
 
-// The materials stage in its two steps: the factors rated for one material's case serve
-// another material's endurance limits, from static stress to endurance, as its own rating.
-TEST(Iso6336Stages, TheServiceLifeOfOneMaterialServesAnother) {
+// The materials and load stages in their two steps: the service life and the load at the
+// power rated for one material's case serve another material's endurance limits, from
+// static stress to endurance, as its own rating.
+TEST(Iso6336Stages, TheServiceLifeAndLoadOfOneMaterialServeAnother) {
   Case first = TechnicalReportCase();
   first.steel = Steel::ThroughHardened;
   first.sigHlim[0] = first.sigHlim[1] = 700;
@@ -341,16 +342,21 @@ TEST(Iso6336Stages, TheServiceLifeOfOneMaterialServesAnother) {
     Result r;
     RateToothShape(first, r);
     RateFaceWidth(first, r);
+    RateLoadAtPower(first, r);
     const ServiceLife life = RateServiceLife(first, r);
     RateMaterialLimits(second, life, r);
-    RateLoad(second, r);
+    RateLoadFactors(second, r);
+    RateSafetyFactors(r);
     const Result whole = Rate(second);
     EXPECT_EQ(r.sigmaHG, whole.sigmaHG);
     EXPECT_EQ(r.sigmaFG, whole.sigmaFG);
     EXPECT_EQ(r.yp, whole.yp);
     EXPECT_EQ(r.SH, whole.SH);
     EXPECT_EQ(r.SF, whole.SF);
+    EXPECT_EQ(r.KHbeta, whole.KHbeta);
+    EXPECT_EQ(r.Kv, whole.Kv);
     EXPECT_NE(r.sigmaHG, Rate(first).sigmaHG);
+    EXPECT_NE(r.KHbeta, Rate(first).KHbeta);
   }
 }
 
