@@ -22,8 +22,12 @@ constexpr CurvePoint kThroughBending[] = {{1e4, 2.5}, {3e6, 1.0}, {1e10, 0.85}};
 constexpr CurvePoint kCaseBending[] = {{1e3, 2.5}, {3e6, 1.0}, {1e10, 0.85}};
 constexpr CurvePoint kNitridedBending[] = {{1e3, 1.6}, {3e6, 1.0}, {1e10, 0.85}};
 
+double LogLogExponent(double N0, double N1, double NL) {
+  return std::log(NL / N0) / std::log(N1 / N0);
+}
+
 double LogLog(double f0, double f1, double N0, double N1, double NL) {
-  return f0 * std::pow(f1 / f0, std::log(NL / N0) / std::log(N1 / N0));
+  return f0 * std::pow(f1 / f0, LogLogExponent(N0, N1, NL));
 }
 
 double OnCurve(std::span<const CurvePoint> curve, double NL) {
@@ -97,9 +101,23 @@ LifeKnees PittingKnees(Steel steel, bool limitedPitting) {
 LifeKnees BendingKnees(Steel steel) { return {BendingCurve(steel).front().at, 3e6}; }
 
 double AtLife(double staticValue, double enduranceValue, LifeKnees knees, double NL) {
-  if (NL <= knees.Nst) return staticValue;
-  if (NL >= knees.Nref) return enduranceValue;
-  return LogLog(staticValue, enduranceValue, knees.Nst, knees.Nref, NL);
+  return AtLife(staticValue, enduranceValue, LifePointOf(knees, NL));
+}
+
+LifePoint LifePointOf(LifeKnees knees, double NL) {
+  // As AtLife's branches read it, a NL that is not a number included.
+  const bool between = !(NL <= knees.Nst) && !(NL >= knees.Nref);
+  return {knees, NL, between ? LogLogExponent(knees.Nst, knees.Nref, NL) : 0};
+}
+
+double AtLife(double staticValue, double enduranceValue, const LifePoint& at) {
+  if (at.NL <= at.knees.Nst) return staticValue;
+  if (at.NL >= at.knees.Nref) return enduranceValue;
+  // pow(1, y) is 1 for every y: a factor whose two values are the same finite non-zero
+  // number is that number all along.
+  if (enduranceValue == staticValue && std::isfinite(staticValue) && staticValue != 0)
+    return staticValue;
+  return staticValue * std::pow(enduranceValue / staticValue, at.exponent);
 }
 
 double LubricantFactor(double sigHlim, double nu40, double nu50) {

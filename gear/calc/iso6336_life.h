@@ -24,6 +24,14 @@ LifeKnees BendingKnees(Steel steel);
 // A factor at NL cycles, interpolated log-log from its static value at Nst to its
 // endurance value at Nref.
 double AtLife(double staticValue, double enduranceValue, LifeKnees knees, double NL);
+// The same for several factors at one NL: where NL lies between the knees, and the exponent
+// of the log-log law there, found once for them all.
+struct LifePoint {
+  LifeKnees knees;
+  double NL, exponent;
+};
+LifePoint LifePointOf(LifeKnees knees, double NL);
+double AtLife(double staticValue, double enduranceValue, const LifePoint& at);
 
 // ZL of a gear of limit sigHlim (MPa) for the oil's viscosity at 40 °C (held at 500 mm²/s),
 // or at 50 °C when only that is given; 1 when neither is.

@@ -240,29 +240,54 @@ void RateFaceWidth(const Case& c, Result& r) {
   r.NF = BendingExponent({c.b[0], c.b[1]}, r.h);
 }
 
-void RateMaterials(const Case& c, Result& r) {
+void RateMaterials(const Case& c, Result& r) { RateMaterialLimits(c, RateServiceLife(c, r), r); }
+
+ServiceLife RateServiceLife(const Case& c, Result& r) {
   r.v = std::numbers::pi * r.d[0] * c.n1 / 60000;
   r.NL[0] = 60 * c.n1 * c.H;
   r.NL[1] = r.NL[0] / r.u;
-  const double rho1 = r.db[0] * std::tan(r.alphawt) / 2, rho2 = r.db[1] * std::tan(r.alphawt) / 2;
-  const double rhored = rho1 * rho2 / (rho1 + rho2);
   const LifeKnees pitting = PittingKnees(c.steel, c.limitedPitting);
   const LifeKnees bending = BendingKnees(c.steel);
+  ServiceLife life;
   for (int i = 0; i < 2; ++i) {
-    const double NL = r.NL[i], sigHlim = c.sigHlim[i];
-    // The lubricant, velocity and roughness factors go from 1 under static stress to their
-    // values at endurance, each by the same log-log law.
-    r.ZL[i] = AtLife(1, LubricantFactor(sigHlim, c.nu40, c.nu50), pitting, NL);
-    r.ZV[i] = AtLife(1, VelocityFactor(sigHlim, r.v), pitting, NL);
-    r.ZR[i] = AtLife(1, RoughnessFactor(sigHlim, c.RzH, rhored), pitting, NL);
+    const double NL = r.NL[i];
     r.ZNT[i] = PittingLifeFactor(c.steel, c.limitedPitting, NL);
-    r.sigmaHG[i] = sigHlim * r.ZNT[i] * r.ZL[i] * r.ZV[i] * r.ZR[i] * r.ZW * r.ZX;
-
     r.YNT[i] = BendingLifeFactor(c.steel, NL);
     r.YdeltarelT[i] = AtLife(StaticNotchSensitivityFactor(c.steel, r.YS[i], c.sig02),
                              NotchSensitivityFactor(c.steel, r.qs[i], c.sig02), bending, NL);
     r.YRrelT[i] = AtLife(1, RelativeSurfaceFactor(c.steel, c.RzF), bending, NL);
     r.YX[i] = AtLife(1, SizeFactor(c.steel, c.mn), bending, NL);
+    life.pitting[i] = LifePointOf(pitting, NL);
+  }
+  const double rho1 = r.db[0] * std::tan(r.alphawt) / 2, rho2 = r.db[1] * std::tan(r.alphawt) / 2;
+  life.rhored = rho1 * rho2 / (rho1 + rho2);
+  return life;
+}
+
+OilAndSpeed OilAndSpeedFactors(const Case& c, const ServiceLife& life, double v) {
+  OilAndSpeed f;
+  for (int i = 0; i < 2; ++i) {
+    const double sigHlim = c.sigHlim[i];
+    // The lubricant and velocity factors, and the roughness factor below, go from 1 under
+    // static stress to their values at endurance, each by the same log-log law.
+    f.ZL[i] = AtLife(1, LubricantFactor(sigHlim, c.nu40, c.nu50), life.pitting[i]);
+    f.ZV[i] = AtLife(1, VelocityFactor(sigHlim, v), life.pitting[i]);
+  }
+  return f;
+}
+
+void RateMaterialLimits(const Case& c, const ServiceLife& life, Result& r) {
+  RateMaterialLimits(c, life, OilAndSpeedFactors(c, life, r.v), r);
+}
+
+void RateMaterialLimits(const Case& c, const ServiceLife& life, const OilAndSpeed& f, Result& r) {
+  for (int i = 0; i < 2; ++i) {
+    const double sigHlim = c.sigHlim[i];
+    const LifePoint& at = life.pitting[i];
+    r.ZL[i] = f.ZL[i];
+    r.ZV[i] = f.ZV[i];
+    r.ZR[i] = AtLife(1, RoughnessFactor(sigHlim, c.RzH, life.rhored), at);
+    r.sigmaHG[i] = sigHlim * r.ZNT[i] * r.ZL[i] * r.ZV[i] * r.ZR[i] * r.ZW * r.ZX;
     r.sigmaFG[i] =
         c.sigFlim[i] * kBendingTestFactor * r.YNT[i] * r.YdeltarelT[i] * r.YRrelT[i] * r.YX[i];
   }
@@ -272,6 +297,11 @@ void RateMaterials(const Case& c, Result& r) {
 }
 
 void RateStresses(const Case& c, Result& r) {
+  RateLoadAtPower(c, r);
+  RateLoadFactors(c, r);
+}
+
+void RateLoadAtPower(const Case& c, Result& r) {
   const double T1 = 30000 * c.P / (std::numbers::pi * c.n1);
   r.Ft = 2000 * T1 / r.d[0];
   r.w = r.Ft * c.KA / r.b;
@@ -283,6 +313,15 @@ void RateStresses(const Case& c, Result& r) {
   r.N = c.n1 / r.nE1;
   r.NS = ResonanceLowerBound(r.w);
   r.range = RangeOf(r.N, r.NS);
+
+  r.sigmaH0 = NominalContactStress(r.ZH * r.ZE * r.Zeps * r.Zbeta, r.Ft, r.d[0], r.b, r.u);
+  const double rim[] = {1, r.YB};
+  for (int i = 0; i < 2; ++i)
+    r.sigmaF0[i] =
+        NominalRootStress(r.Ft, r.bF[i], c.mn, r.YF[i] * r.YS[i] * r.Ybeta * rim[i] * r.YDT);
+}
+
+void RateLoadFactors(const Case& c, Result& r) {
   r.Kv = DynamicFactor(
       DynamicInputsOf(r.cprime, r.w, r.fpb, r.yp, r.ffalpha, r.yf, c.Ca, r.epsgamma), r.N, r.NS);
 
@@ -303,15 +342,11 @@ void RateStresses(const Case& c, Result& r) {
   r.KHalpha = K.KHalpha;
   r.KFalpha = K.KFalpha;
 
-  r.sigmaH0 = NominalContactStress(r.ZH * r.ZE * r.Zeps * r.Zbeta, r.Ft, r.d[0], r.b, r.u);
   const double KH = c.KA * r.Kv * r.KHbeta * r.KHalpha;
   const double KF = c.KA * r.Kv * r.KFbeta * r.KFalpha;
   const double single[] = {r.ZB, r.ZD};
-  const double rim[] = {1, r.YB};
   for (int i = 0; i < 2; ++i) {
     r.sigmaH[i] = single[i] * r.sigmaH0 * std::sqrt(KH);
-    r.sigmaF0[i] =
-        NominalRootStress(r.Ft, r.bF[i], c.mn, r.YF[i] * r.YS[i] * r.Ybeta * rim[i] * r.YDT);
     r.sigmaF[i] = r.sigmaF0[i] * KF;
   }
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "gear/calc/iso6336_case.h"
+#include "gear/calc/iso6336_life.h"
 #include "gear/calc/iso6336_result.h"
 
 namespace gear::iso6336 {
@@ -27,6 +28,26 @@ void RateFaceWidth(const Case& c, Result& r);
 // life, lubricant, velocity, roughness, notch and size factors, the stress limits sigmaHG
 // and sigmaFG and the running-in allowances.
 void RateMaterials(const Case& c, Result& r);
+// The materials stage in its two steps, for a search that rates many materials of one
+// steel on one tooth shape. RateServiceLife finds what the endurance limits do not change:
+// the speed, the load cycles, ZNT, YNT, YdeltarelT, YRrelT and YX, and returns where the
+// cycles lie on the pitting curve and the flanks' relative radius of curvature; it reads of
+// the case n1, H, the steel, the pitting curve, sig02, RzF and mn. RateMaterialLimits finds
+// the rest from the limits: ZL, ZV, ZR, sigmaHG, sigmaFG and the running-in allowances.
+struct ServiceLife {
+  LifePoint pitting[2];
+  double rhored = 0;  // mm, at the pitch point
+};
+ServiceLife RateServiceLife(const Case& c, Result& r);
+void RateMaterialLimits(const Case& c, const ServiceLife& life, Result& r);
+// The lubricant and velocity factors of both gears read, beyond the service life, only the
+// limits, the oil and the speed v: a search keeps them for the tooth shapes that share
+// these, and gives them to RateMaterialLimits.
+struct OilAndSpeed {
+  PerGear ZL{}, ZV{};
+};
+OilAndSpeed OilAndSpeedFactors(const Case& c, const ServiceLife& life, double v);
+void RateMaterialLimits(const Case& c, const ServiceLife& life, const OilAndSpeed& f, Result& r);
 // Power and application factor (and tip relief, the given KHbeta, the adjusted mesh and the
 // deviation for KHalpha): the load, the stiffness under it, Kv, KHbeta, KFbeta, KHalpha,
 // KFalpha, the stresses and the safety factors; then the method's domain.
@@ -38,6 +59,12 @@ void RateLoad(const Case& c, Result& r);
 // the running-in of through-hardened steel. RateSafetyFactors divides each material's
 // stress limits by the stresses and says whether the method applies.
 void RateStresses(const Case& c, Result& r);
+// RateStresses in two steps: RateLoadAtPower finds what reads no material (the load, the
+// stiffness under it, the resonance speed and range, sigmaH0 and sigmaF0), from the case's
+// P, n1, KA, z1 and mn; RateLoadFactors the load factors and the stresses from it, with
+// what RateMaterials writes and the limits as above.
+void RateLoadAtPower(const Case& c, Result& r);
+void RateLoadFactors(const Case& c, Result& r);
 void RateSafetyFactors(Result& r);
 
 // A floor under each gear's contact stress at any power P: sigmaH >= floor sqrt(P) (MPa, P

@@ -46,6 +46,7 @@ MethodBStages::MethodBStages(const gear::iso6336::Input& input, double Csecu, in
     : input_(input),
       minimums_(safetyMinimums(Csecu)),
       materials_(materials),
+      oilAndSpeed_(materials),
       sigHlim1_(materials),
       sigHlim2_(materials),
       materialDefined_(materials),
@@ -58,8 +59,34 @@ void MethodBStages::rateToothShape(const gear::GearData& g) {
   gear::iso6336::RateToothShape(gear::iso6336::CaseOf(g, input_), shape_);
   shapeOutside_ = shape_.toothShapeOutside.has_value();
   shapeDefined_ = gear::iso6336::StageDefined(shape_, RatedStage::ToothShape);
+  load_ = shape_;
+  serviceRated_ = false;
   classes_.clear();
   lowestLimit_ = std::numeric_limits<double>::infinity();
+}
+
+namespace {
+
+// Whether two cases agree in every input of RateServiceLife but the tooth shape's.
+bool sameService(const gear::iso6336::Case& a, const gear::iso6336::Case& b) {
+  return a.n1 == b.n1 && a.H == b.H && a.steel == b.steel && a.limitedPitting == b.limitedPitting &&
+         a.sig02 == b.sig02 && a.RzF == b.RzF && a.mn == b.mn;
+}
+
+bool samePoint(const gear::iso6336::LifePoint& a, const gear::iso6336::LifePoint& b) {
+  return a.knees.Nst == b.knees.Nst && a.knees.Nref == b.knees.Nref && a.NL == b.NL &&
+         a.exponent == b.exponent;
+}
+
+}  // namespace
+
+// Whether the factors kept were found for every input OilAndSpeedFactors reads: the limits,
+// the oil, the speed and the life points (the steel's knees, the cycles and the exponent).
+bool MethodBStages::sameOilAndSpeed(const OilAndSpeedKept& k, const gear::iso6336::Case& c,
+                                    double v, const gear::iso6336::ServiceLife& life) {
+  return k.sigHlim[0] == c.sigHlim[0] && k.sigHlim[1] == c.sigHlim[1] && k.nu40 == c.nu40 &&
+         k.nu50 == c.nu50 && k.v == v && samePoint(k.at[0], life.pitting[0]) &&
+         samePoint(k.at[1], life.pitting[1]);
 }
 
 // The materials are rated in their order: each joins the load class of the first one before
@@ -67,16 +94,33 @@ void MethodBStages::rateToothShape(const gear::GearData& g) {
 void MethodBStages::rateMaterial(const gear::GearData& g, int material) {
   materialCase_ = gear::iso6336::CaseOf(g, input_);
   const gear::iso6336::Case& c = materialCase_;
-  Result& r = materials_[material];
-  r = shape_;
-  gear::iso6336::RateMaterials(c, r);
+  // The factors the endurance limits do not change are rated once a group, again only for a
+  // material whose case differs in what they read.
+  if (!serviceRated_ || !sameService(c, serviceCase_)) {
+    serviceLife_ = gear::iso6336::RateServiceLife(c, shape_);
+    serviceCase_ = c;
+    serviceRated_ = true;
+  }
+  Result& r = shape_;
+  OilAndSpeedKept& kept = oilAndSpeed_[material];
+  if (!kept.kept || !sameOilAndSpeed(kept, c, r.v, serviceLife_)) {
+    kept = {{c.sigHlim[0], c.sigHlim[1]},
+            c.nu40,
+            c.nu50,
+            r.v,
+            {serviceLife_.pitting[0], serviceLife_.pitting[1]},
+            gear::iso6336::OilAndSpeedFactors(c, serviceLife_, r.v),
+            true};
+  }
+  gear::iso6336::RateMaterialLimits(c, serviceLife_, kept.factors, r);
+  materials_[material] = {r.sigmaHG, r.sigmaFG, r.v, r.yp, r.yf};
   materialDefined_[material] = gear::iso6336::StageDefined(r, RatedStage::Materials);
   sigHlim1_[material] = c.sigHlim[0];
   sigHlim2_[material] = c.sigHlim[1];
   lowestLimit_ = std::min({lowestLimit_, c.sigHlim[0], c.sigHlim[1]});
   const bool limitsRead = c.steel == gear::iso6336::Steel::ThroughHardened;
   const auto sameLoad = [&](int other) {
-    const Result& o = materials_[other];
+    const MaterialValues& o = materials_[other];
     return o.yp == r.yp && o.yf == r.yf && o.v == r.v &&
            (!limitsRead || (sigHlim1_[other] == c.sigHlim[0] && sigHlim2_[other] == c.sigHlim[1]));
   };
@@ -87,34 +131,30 @@ void MethodBStages::rateMaterial(const gear::GearData& g, int material) {
     }
   }
   classOf_[material] = static_cast<int>(classes_.size());
-  classes_.push_back({material, false, {}, 0, 0});
+  classes_.push_back({material, {}, 0, 0});
 }
 
-// The first class's record is rated at once, for whether the face width leaves the method;
-// the others' when a power is first asked of them. The record holds the last material rated
-// at every face width of the group (the walk puts each material back after its design, the
-// last one last), so the case differs from that material's in the face widths alone.
+// The face width stage reads the tooth shape and the case's face widths, never the
+// material, so one rating serves every load class. The case is that of the last material
+// rated for the group (the walk puts each material back after its design, the last one
+// last): it differs from each material's in the face widths and the endurance limits alone,
+// and stressesAt sets the limits of the class it rates.
 void MethodBStages::rateFaceWidth(const gear::GearData& g) {
   case_ = materialCase_;
   case_.b[0] = case_.b[1] = g.K * g.mno;
-  for (LoadClass& c : classes_) {
-    c.widthRated = false;
-    c.count = c.next = 0;
-  }
-  LoadClass& first = classes_.front();
-  Result& r = materials_[first.first];
-  gear::iso6336::RateFaceWidth(case_, r);
-  first.widthRated = true;
-  widthOutside_ = r.faceWidthOutside.has_value();
-  widthDefined_ = gear::iso6336::StageDefined(r, RatedStage::FaceWidth);
+  for (LoadClass& c : classes_) c.count = c.next = 0;
+  loadPower_ = std::numeric_limits<double>::quiet_NaN();
+  gear::iso6336::RateFaceWidth(case_, load_);
+  widthOutside_ = load_.faceWidthOutside.has_value();
+  widthDefined_ = gear::iso6336::StageDefined(load_, RatedStage::FaceWidth);
   // The floor holds for every material when it holds for the lowest endurance limits.
   case_.sigHlim[0] = case_.sigHlim[1] = lowestLimit_;
-  floor_ = gear::iso6336::ContactStressFloor(case_, r);
+  floor_ = gear::iso6336::ContactStressFloor(case_, load_);
 }
 
 bool MethodBStages::surelyFailsPitting(int material, double P) const {
   const double root = std::sqrt(P);
-  const Result& limits = materials_[material];
+  const MaterialValues& limits = materials_[material];
   return limits.sigmaHG[0] < minimums_.SH * floor_[0] * root ||
          limits.sigmaHG[1] < minimums_.SH * floor_[1] * root;
 }
@@ -127,15 +167,21 @@ const MethodBStages::Stresses& MethodBStages::stressesAt(int loadClass, double P
       return c.kept[i];
     }
   }
-  Result& r = materials_[c.first];
-  if (!c.widthRated) {
-    gear::iso6336::RateFaceWidth(case_, r);
-    c.widthRated = true;
-  }
-  case_.P = P;
+  // Of the material stage the stresses read the speed and the running-in allowances.
+  const MaterialValues& m = materials_[c.first];
+  Result& r = load_;
+  r.v = m.v;
+  r.yp = m.yp;
+  r.yf = m.yf;
   case_.sigHlim[0] = sigHlim1_[c.first];
   case_.sigHlim[1] = sigHlim2_[c.first];
-  gear::iso6336::RateStresses(case_, r);
+  // The part of the load that reads no material serves every class rated at this power.
+  if (!(loadPower_ == P)) {
+    case_.P = P;
+    gear::iso6336::RateLoadAtPower(case_, r);
+    loadPower_ = P;
+  }
+  gear::iso6336::RateLoadFactors(case_, r);
   Stresses* s = &scratch_;
   if (keep) {
     s = &c.kept[c.next];
@@ -151,7 +197,7 @@ const MethodBStages::Stresses& MethodBStages::stressesAt(int loadClass, double P
 // The division and the domain of the whole method's last step, with the stresses shared.
 Safety MethodBStages::safetyAt(int material, double P, bool keep) {
   const Stresses& s = stressesAt(classOf_[material], P, keep);
-  const Result& limits = materials_[material];
+  const MaterialValues& limits = materials_[material];
   Safety out;
   bool finite = true;
   for (int i = 0; i < 2; ++i) {

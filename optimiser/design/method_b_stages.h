@@ -12,6 +12,7 @@
 #include "gear/calc/gear_data.h"
 #include "gear/calc/iso6336_case.h"
 #include "gear/calc/iso6336_input.h"
+#include "gear/calc/iso6336_rating.h"
 #include "gear/calc/iso6336_result.h"
 #include "optimiser/design/carried_power.h"
 
@@ -118,11 +119,10 @@ class MethodBStages {
     gear::iso6336::PerGear sigmaH{}, sigmaF{};
     bool defined = false;
   };
-  // The materials that share the load stage's inputs: the first of them holds the record
-  // rated for the group, and for the K when widthRated.
+  // The materials that share the load stage's inputs: the first of them holds the values of
+  // the material stage that the stresses read.
   struct LoadClass {
     int first = 0;
-    bool widthRated = false;
     std::array<Stresses, 2> kept;
     int next = 0;   // the kept stresses replaced next: the one used least lately
     int count = 0;  // how many are kept, for this K
@@ -133,8 +133,35 @@ class MethodBStages {
   const SafetyMinimums minimums_;
   gear::iso6336::Case case_;
   gear::iso6336::Case materialCase_;  // the case of the last material rated for the group
+  // The tooth shape of the group, the factors of the material stage that the endurance
+  // limits do not change, rated for the case serviceCase_ when serviceRated_, and the last
+  // material rated.
   gear::iso6336::Result shape_;
-  std::vector<gear::iso6336::Result> materials_;
+  gear::iso6336::Case serviceCase_;
+  gear::iso6336::ServiceLife serviceLife_;
+  bool serviceRated_ = false;
+  // The tooth shape and the face width of this K, which read no material, rated once a K;
+  // each class's stresses are rated on it with that class's material values put in.
+  gear::iso6336::Result load_;
+  double loadPower_ = 0;  // kW, the power load_'s part that reads no material is rated at
+  // What the designs read of each material's rating for the group: its stress limits, and
+  // the speed and running-in allowances the stresses read.
+  struct MaterialValues {
+    gear::iso6336::PerGear sigmaHG{}, sigmaFG{};
+    double v = 0, yp = 0, yf = 0;
+  };
+  std::vector<MaterialValues> materials_;
+  // Each material's lubricant and velocity factors with the inputs they were found for: the
+  // groups of one pinion tooth count and module share them.
+  struct OilAndSpeedKept {
+    double sigHlim[2] = {0, 0}, nu40 = 0, nu50 = 0, v = 0;
+    gear::iso6336::LifePoint at[2]{};
+    gear::iso6336::OilAndSpeed factors;
+    bool kept = false;
+  };
+  std::vector<OilAndSpeedKept> oilAndSpeed_;
+  static bool sameOilAndSpeed(const OilAndSpeedKept& k, const gear::iso6336::Case& c, double v,
+                              const gear::iso6336::ServiceLife& life);
   std::vector<double> sigHlim1_, sigHlim2_;  // MPa, the case's of each material
   std::vector<bool> materialDefined_;
   std::vector<int> classOf_;

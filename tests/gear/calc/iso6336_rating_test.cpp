@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <numbers>
 #include <string>
 
@@ -320,6 +321,45 @@ TEST(Iso6336Stages, RunInOrderTheyGiveTheRating) {
   EXPECT_EQ(again.SH, Rate(c).SH);
 }
 
+// The materials and load stages in their two steps: the service life and the load at the
+// power rated for one material's case serve another material's endurance limits, from
+// static stress to endurance, as its own rating.
+TEST(Iso6336Stages, TheServiceLifeAndLoadOfOneMaterialServeAnother) {
+  Case first = TechnicalReportCase();
+  first.steel = Steel::ThroughHardened;
+  first.sigHlim[0] = first.sigHlim[1] = 700;
+  first.KHbGiven = 0;
+  first.nu40 = 100;
+  first.RzH = 3;
+  Case second = first;
+  second.sigHlim[0] = 1000;
+  second.sigHlim[1] = 900;
+  second.sigFlim[0] = 350;
+  second.sigFlim[1] = 300;
+  for (const double H : {0.01, 20.0, 2000.0, 2e6}) {
+    SCOPED_TRACE(H);
+    first.H = second.H = H;
+    Result r;
+    RateToothShape(first, r);
+    RateFaceWidth(first, r);
+    RateLoadAtPower(first, r);
+    const ServiceLife life = RateServiceLife(first, r);
+    RateMaterialLimits(second, life, r);
+    RateLoadFactors(second, r);
+    RateSafetyFactors(r);
+    const Result whole = Rate(second);
+    EXPECT_EQ(r.sigmaHG, whole.sigmaHG);
+    EXPECT_EQ(r.sigmaFG, whole.sigmaFG);
+    EXPECT_EQ(r.yp, whole.yp);
+    EXPECT_EQ(r.SH, whole.SH);
+    EXPECT_EQ(r.SF, whole.SF);
+    EXPECT_EQ(r.KHbeta, whole.KHbeta);
+    EXPECT_EQ(r.Kv, whole.Kv);
+    EXPECT_NE(r.sigmaHG, Rate(first).sigmaHG);
+    EXPECT_NE(r.KHbeta, Rate(first).KHbeta);
+  }
+}
+
 // A record kept from a pair outside the method and rated again for one inside keeps nothing
 // of the first: neither its reason nor its values.
 TEST(Iso6336Stages, ARecordRatedAgainForgetsWhatWasOutside) {
@@ -416,6 +456,30 @@ TEST(Iso6336Factors, LimitedLifeGoesFromTheStaticToTheEnduranceValue) {
   EXPECT_NEAR(AtLife(1, 0.9, knees, std::sqrt(1e5 * 5e7)), std::sqrt(0.9), 1e-12);
   EXPECT_EQ(BendingKnees(Steel::ThroughHardened).Nst, 1e4);
   EXPECT_EQ(BendingKnees(Steel::Nitrided).Nref, 3e6);
+}
+
+// Between the knees every factor follows f0 (f1 / f0)^x, x = ln(NL / Nst) / ln(Nref / Nst),
+// to the last bit, its two values equal, zero, infinite or not numbers included, and with
+// the life point found once for several factors.
+TEST(Iso6336Factors, LimitedLifeIsTheLogLogLawToTheBit) {
+  const LifeKnees knees = PittingKnees(Steel::ThroughHardened, true);
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+  const double values[][2] = {{1, 0.85}, {1, 1},     {0.9, 0.9}, {1.3, 1.3}, {0, 0},
+                              {0, 1},    {inf, inf}, {1, inf},   {nan, nan}, {1, nan}};
+  for (const double NL : {7e5, 3e7, 9.9e8, nan}) {
+    const LifePoint at = LifePointOf(knees, NL);
+    for (const auto& v : values) {
+      const double x = std::log(NL / knees.Nst) / std::log(knees.Nref / knees.Nst);
+      const double expected = v[0] * std::pow(v[1] / v[0], x);
+      SCOPED_TRACE(testing::Message() << NL << ": " << v[0] << ", " << v[1]);
+      for (const double found : {AtLife(v[0], v[1], knees, NL), AtLife(v[0], v[1], at)}) {
+        if (std::isnan(expected))
+          EXPECT_TRUE(std::isnan(found)) << found;
+        else
+          EXPECT_EQ(found, expected);
+      }
+    }
+  }
 }
 
 TEST(Iso6336Factors, DeepToothFactorOnlyForFineGradesAndDeepTeeth) {
