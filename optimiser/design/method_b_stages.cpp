@@ -2,6 +2,7 @@
 #include "optimiser/design/method_b_stages.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -55,10 +56,11 @@ MethodBStages::MethodBStages(const gear::iso6336::Input& input, double Csecu, in
 
 void MethodBStages::rateToothShape(const gear::GearData& g) {
   shape_ = Result{};
-  gear::iso6336::RateToothShape(gear::iso6336::CaseOf(g, input_), shape_);
+  gear::iso6336::RateToothShape(gear::iso6336::CaseOf(g, input_), shape_, sections_);
   shapeOutside_ = shape_.toothShapeOutside.has_value();
   shapeDefined_ = gear::iso6336::StageDefined(shape_, RatedStage::ToothShape);
   classes_.clear();
+  widthsRated_ = 0;
   lowestLimit_ = std::numeric_limits<double>::infinity();
 }
 
@@ -66,6 +68,7 @@ void MethodBStages::rateToothShape(const gear::GearData& g) {
 // it whose load stage reads the same values.
 void MethodBStages::rateMaterial(const gear::GearData& g, int material) {
   materialCase_ = gear::iso6336::CaseOf(g, input_);
+  caseStale_ = true;
   const gear::iso6336::Case& c = materialCase_;
   Result& r = materials_[material];
   r = shape_;
@@ -93,24 +96,54 @@ void MethodBStages::rateMaterial(const gear::GearData& g, int material) {
 // The first class's record is rated at once, for whether the face width leaves the method;
 // the others' when a power is first asked of them. The record holds the last material rated
 // at every face width of the group (the walk puts each material back after its design, the
-// last one last), so the case differs from that material's in the face widths alone.
+// last one last), so the case differs from that material's in the face widths alone (and in
+// the power and endurance limits the stresses and the floor set before they read them).
 void MethodBStages::rateFaceWidth(const gear::GearData& g) {
-  case_ = materialCase_;
+  // Of the case the steps below change the face widths, the power and the endurance limits
+  // only, each set again before it is read: the material's case is copied once a group.
+  if (caseStale_) {
+    case_ = materialCase_;
+    caseStale_ = false;
+  }
   case_.b[0] = case_.b[1] = g.K * g.mno;
   for (LoadClass& c : classes_) {
     c.widthRated = false;
     c.count = c.next = 0;
   }
+  sizes_ = &sizesOf(widthsRated_++);
   LoadClass& first = classes_.front();
   Result& r = materials_[first.first];
-  gear::iso6336::RateFaceWidth(case_, r);
+  rateWidth(r);
   first.widthRated = true;
   widthOutside_ = r.faceWidthOutside.has_value();
   widthDefined_ = gear::iso6336::StageDefined(r, RatedStage::FaceWidth);
   // The floor holds for every material when it holds for the lowest endurance limits.
   case_.sigHlim[0] = case_.sigHlim[1] = lowestLimit_;
-  floor_ = gear::iso6336::ContactStressFloor(case_, r);
+  if (widthsRated_ == 1) floorOfShape_ = gear::iso6336::ContactFloorOfShape(case_, shape_);
+  floor_ = gear::iso6336::ContactStressFloor(r, floorOfShape_);
 }
+
+const gear::iso6336::FaceWidthSizes& MethodBStages::sizesOf(std::size_t n) {
+  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  if (n == 0) {
+    const SizesOfGroup group = {
+        {bits(case_.beta), bits(case_.mn), bits(shape_.d[0]), bits(shape_.d[1])},
+        case_.Q,
+        case_.edition};
+    if (!(group == sizesGroup_)) {
+      sizesGroup_ = group;
+      keptSizes_.clear();
+    }
+  }
+  const std::array<std::uint64_t, 2> b = {bits(case_.b[0]), bits(case_.b[1])};
+  if (keptSizes_.size() <= n) keptSizes_.resize(n + 1);
+  KeptSizes& kept = keptSizes_[n];
+  if (!kept.any || kept.b[0] != b[0] || kept.b[1] != b[1])
+    kept = {b, true, gear::iso6336::SizesOfFaceWidth(case_, shape_.d)};
+  return kept.sizes;
+}
+
+void MethodBStages::rateWidth(Result& r) const { gear::iso6336::RateFaceWidth(case_, *sizes_, r); }
 
 bool MethodBStages::surelyFailsPitting(int material, double P) const {
   const double root = std::sqrt(P);
@@ -129,7 +162,7 @@ const MethodBStages::Stresses& MethodBStages::stressesAt(int loadClass, double P
   }
   Result& r = materials_[c.first];
   if (!c.widthRated) {
-    gear::iso6336::RateFaceWidth(case_, r);
+    rateWidth(r);
     c.widthRated = true;
   }
   case_.P = P;
