@@ -6,7 +6,6 @@
 #include <cmath>
 #include <numbers>
 #include <string_view>
-#include <vector>
 
 #include "gear/calc/iso6336_bending.h"
 #include "gear/calc/iso6336_contact.h"
@@ -49,12 +48,23 @@ void CheckGeometry(const Case& c, Result& r) {
     Outside(r.toothShapeOutside, "les cercles de tête ne laissent pas de conduite (εα ≤ 0)");
 }
 
-void ToothRoots(const Case& c, Result& r) {
+// Each gear's own search for its critical section.
+class SearchedSections final : public SectionFinder {
+ public:
+  std::optional<CriticalSection> find(int, const SectionInputs& in) override {
+    return CriticalSectionOf(in);
+  }
+};
+
+void ToothRoots(const Case& c, Result& r, SectionFinder& sections) {
   constexpr RootSection kNoRoot{kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN};
   for (int i = 0; i < 2; ++i) {
-    const RootSection root = RootOf({r.zn[i], c.x[i], c.mn, Rad(c.alphan), c.hfP, c.rhofP,
-                                     r.da[i] - r.d[i], r.epsalphan})
-                                 .value_or(kNoRoot);
+    const RootInputs in{r.zn[i], c.x[i],           c.mn,       Rad(c.alphan), c.hfP,
+                        c.rhofP, r.da[i] - r.d[i], r.epsalphan};
+    const std::optional<CriticalSection> section =
+        sections.find(i, {in.zn, in.x, in.mn, in.alphan, in.hfP, in.rhofP});
+    const RootSection root =
+        (section ? RootOf(in, *section) : std::optional<RootSection>()).value_or(kNoRoot);
     r.sFn[i] = root.sFn;
     r.rhoF[i] = root.rhoF;
     r.den[i] = root.den;
@@ -162,21 +172,34 @@ void Domain(Result& r) {
     r.outside = "résonance principale de Kv (" + Shown(r.NS) + " < N = " + Shown(r.N) + " ≤ 1.15)";
 }
 
-// Each stage's entries of the checked values, gathered once.
-struct StageValues {
-  std::vector<double Result::*> values;
-  std::vector<PerGear Result::*> pairs;
-};
-const StageValues& ValuesOf(RatedStage stage) {
-  static const std::array<StageValues, 5> kStages = [] {
-    std::array<StageValues, 5> stages;
-    for (const NamedValue& s : kCheckedValues)
-      stages[static_cast<int>(s.stage)].values.push_back(s.value);
-    for (const NamedPair& s : kCheckedPairs)
-      stages[static_cast<int>(s.stage)].pairs.push_back(s.value);
-    return stages;
-  }();
-  return kStages[static_cast<int>(stage)];
+// Each stage's entries of the checked values, gathered at compile time so that the check of
+// a stage reads its values directly.
+template <RatedStage Stage, class Entry, std::size_t N>
+constexpr std::size_t CountOf(const Entry (&entries)[N]) {
+  std::size_t n = 0;
+  for (const Entry& e : entries) n += e.stage == Stage;
+  return n;
+}
+template <RatedStage Stage, class Member, std::size_t Count, class Entry, std::size_t N>
+constexpr std::array<Member, Count> EntriesOf(const Entry (&entries)[N]) {
+  std::array<Member, Count> out{};
+  std::size_t n = 0;
+  for (const Entry& e : entries)
+    if (e.stage == Stage) out[n++] = e.value;
+  return out;
+}
+
+template <RatedStage Stage>
+bool Defined(const Result& r) {
+  static constexpr auto kValues =
+      EntriesOf<Stage, double Result::*, CountOf<Stage>(kCheckedValues)>(kCheckedValues);
+  static constexpr auto kPairs =
+      EntriesOf<Stage, PerGear Result::*, CountOf<Stage>(kCheckedPairs)>(kCheckedPairs);
+  bool finite = true;
+  for (double Result::*value : kValues) finite = finite && std::isfinite(r.*value);
+  for (PerGear Result::*pair : kPairs)
+    finite = finite && std::isfinite((r.*pair)[0]) && std::isfinite((r.*pair)[1]);
+  return finite;
 }
 
 }  // namespace
@@ -191,10 +214,15 @@ Result Rate(const Case& c) {
 }
 
 void RateToothShape(const Case& c, Result& r) {
+  SearchedSections sections;
+  RateToothShape(c, r, sections);
+}
+
+void RateToothShape(const Case& c, Result& r, SectionFinder& sections) {
   r.toothShapeOutside.reset();
   PairGeometry(c, r);
   CheckGeometry(c, r);
-  ToothRoots(c, r);
+  ToothRoots(c, r, sections);
   WheelRim(c, r);
   for (int i = 0; i < 2; ++i) {
     r.fpt[i] = SinglePitchDeviation(r.d[i], c.mn, c.Q);
@@ -216,27 +244,42 @@ void RateToothShape(const Case& c, Result& r) {
   r.M2 = M.M2;
 }
 
-void RateFaceWidth(const Case& c, Result& r) {
+void RateFaceWidth(const Case& c, Result& r) { RateFaceWidth(c, SizesOfFaceWidth(c, r.d), r); }
+
+FaceWidthSizes SizesOfFaceWidth(const Case& c, const PerGear& d) {
+  FaceWidthSizes s;
+  s.edition = c.edition;
+  s.b = std::min(c.b[0], c.b[1]);
+  s.epsbeta = OverlapRatio(s.b, c.beta, c.mn);
+  s.Zbeta = HelixAngleFactor(c.beta);
+  s.Ybeta = HelixAngleFactorY(s.epsbeta, c.beta, c.edition);
+  for (int i = 0; i < 2; ++i) {
+    s.bF[i] = std::min(c.b[i], c.b[1 - i] + 2 * c.mn);
+    s.fHbeta1328[i] = HelixSlopeDeviation(d[i], c.b[i], c.Q);
+  }
+  s.fHbeta = std::max(s.fHbeta1328[0], s.fHbeta1328[1]);
+  return s;
+}
+
+void RateFaceWidth(const Case& c, const FaceWidthSizes& sizes, Result& r) {
   r.faceWidthOutside.reset();
-  r.edition = c.edition;
-  r.b = std::min(c.b[0], c.b[1]);
-  r.epsbeta = OverlapRatio(r.b, c.beta, c.mn);
+  r.edition = sizes.edition;
+  r.b = sizes.b;
+  r.epsbeta = sizes.epsbeta;
+  r.Zbeta = sizes.Zbeta;
+  r.Ybeta = sizes.Ybeta;
+  r.bF = sizes.bF;
+  r.fHbeta1328 = sizes.fHbeta1328;
+  r.fHbeta = sizes.fHbeta;
   r.epsgamma = r.epsalpha + r.epsbeta;
   if (!(r.epsgamma > 1)) Outside(r.faceWidthOutside, "rapport total de conduite εγ ≤ 1");
   r.Zeps = ContactRatioFactor(r.epsalpha, r.epsbeta, c.beta);
-  r.Zbeta = HelixAngleFactor(c.beta);
   const double fZCa = c.edition == 2006 ? 1 : c.fZCa;
   r.ZB = SingleContactFactor(r.M1, r.epsbeta, c.beta, fZCa);
   r.ZD = SingleContactFactor(r.M2, r.epsbeta, c.beta, fZCa);
   r.feps = LoadSharingFactor(r.epsalphan, r.epsbeta, c.beta, c.edition);
-  r.Ybeta = HelixAngleFactorY(r.epsbeta, c.beta, c.edition);
   r.YDT = DeepToothFactor(r.epsalphan, c.Q, c.edition);
-  for (int i = 0; i < 2; ++i) {
-    r.YF[i] = r.YFbase[i] * r.feps;
-    r.bF[i] = std::min(c.b[i], c.b[1 - i] + 2 * c.mn);
-    r.fHbeta1328[i] = HelixSlopeDeviation(r.d[i], c.b[i], c.Q);
-  }
-  r.fHbeta = std::max(r.fHbeta1328[0], r.fHbeta1328[1]);
+  for (int i = 0; i < 2; ++i) r.YF[i] = r.YFbase[i] * r.feps;
   r.NF = BendingExponent({c.b[0], c.b[1]}, r.h);
 }
 
@@ -365,16 +408,27 @@ void RateLoad(const Case& c, Result& r) {
 }
 
 PerGear ContactStressFloor(const Case& c, const Result& r) {
+  return ContactStressFloor(r, ContactFloorOfShape(c, r));
+}
+
+// sigmaH0 sqrt(KA Kv KHbeta) at 1 kW, as ZH ZE Zbeta sqrt(Ft (u + 1) / (d1 u)) sqrt(KA KHbeta)
+// for the tooth shape times Zeps sqrt(Kv / b) for the face width: the same product as the
+// stress's in another order, whose rounding (a few parts in 1e16) the margin covers.
+double ContactFloorOfShape(const Case& c, const Result& r) {
   constexpr double kThroughHardenedFloor = 320;  // MPa: yβ <= Fβx, so KHbeta >= 1
-  constexpr double kMargin = 1 - 1e-9;
   double KHbeta = c.KHbGiven > 0 ? c.KHbGiven : 1;
   if (c.KHbGiven <= 0 && c.steel == Steel::ThroughHardened &&
       !(std::min(c.sigHlim[0], c.sigHlim[1]) >= kThroughHardenedFloor))
     KHbeta = 0;
-  // sigmaH0 at 1 kW: Ft = 2000 T1 / d1 with T1 = 30000 P / (pi n1).
+  // Ft = 2000 T1 / d1 with T1 = 30000 P / (pi n1), at P = 1 kW.
   const double Ft = 2000 * (30000 / (std::numbers::pi * c.n1)) / r.d[0];
-  const double sigmaH0 = NominalContactStress(r.ZH * r.ZE * r.Zeps * r.Zbeta, Ft, r.d[0], r.b, r.u);
-  const double least = sigmaH0 * std::sqrt(c.KA * LeastDynamicFactor(r.epsgamma) * KHbeta);
+  return r.ZH * r.ZE * HelixAngleFactor(c.beta) * std::sqrt(Ft / r.d[0] * (r.u + 1) / r.u) *
+         std::sqrt(c.KA * KHbeta);
+}
+
+PerGear ContactStressFloor(const Result& r, double ofShape) {
+  constexpr double kMargin = 1 - 1e-9;
+  const double least = ofShape * r.Zeps * std::sqrt(LeastDynamicFactor(r.epsgamma) / r.b);
   PerGear floor = {r.ZB * least * kMargin, r.ZD * least * kMargin};
   for (double& f : floor)
     if (!(f >= 0)) f = 0;
@@ -382,12 +436,19 @@ PerGear ContactStressFloor(const Case& c, const Result& r) {
 }
 
 bool StageDefined(const Result& r, RatedStage stage) {
-  const StageValues& checked = ValuesOf(stage);
-  bool finite = true;
-  for (double Result::*value : checked.values) finite = finite && std::isfinite(r.*value);
-  for (PerGear Result::*pair : checked.pairs)
-    finite = finite && std::isfinite((r.*pair)[0]) && std::isfinite((r.*pair)[1]);
-  return finite;
+  switch (stage) {
+    case RatedStage::ToothShape:
+      return Defined<RatedStage::ToothShape>(r);
+    case RatedStage::FaceWidth:
+      return Defined<RatedStage::FaceWidth>(r);
+    case RatedStage::Materials:
+      return Defined<RatedStage::Materials>(r);
+    case RatedStage::Stresses:
+      return Defined<RatedStage::Stresses>(r);
+    case RatedStage::SafetyFactors:
+      return Defined<RatedStage::SafetyFactors>(r);
+  }
+  return false;
 }
 
 void CopyMaterials(const Result& from, Result& to) {

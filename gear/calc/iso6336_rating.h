@@ -7,6 +7,7 @@
 #include "gear/calc/iso6336_case.h"
 #include "gear/calc/iso6336_life.h"
 #include "gear/calc/iso6336_result.h"
+#include "gear/calc/iso6336_root.h"
 
 namespace gear::iso6336 {
 
@@ -21,9 +22,31 @@ Result Rate(const Case& c);
 // elastic constants and the grade Q: the geometry, the virtual gears, the tooth root, the
 // stiffness before the load, the masses, ZH, ZE and the deviations fpt and ffalpha.
 void RateToothShape(const Case& c, Result& r);
+// Where the tooth shape stage takes each gear's critical section from (gear 0 the pinion,
+// 1 the wheel): CriticalSectionOf, or a search's store of the sections it has found, which
+// must give what CriticalSectionOf gives for the same inputs.
+class SectionFinder {
+ public:
+  virtual std::optional<CriticalSection> find(int gear, const SectionInputs& in) = 0;
+
+ protected:
+  ~SectionFinder() = default;
+};
+void RateToothShape(const Case& c, Result& r, SectionFinder& sections);
 // Face widths (and Q, the edition, fZCa): the overlap ratio, Zeps, Zbeta, ZB, ZD, the form
 // factor's load sharing, Ybeta, YDT, fHbeta and the exponent of KFbeta.
 void RateFaceWidth(const Case& c, Result& r);
+// The face width stage in its two parts, for a search that rates the same face widths on
+// many pairs of the same sizes: what reads the face widths, the helix angle, the module,
+// the reference diameters d, Q and the edition alone (the overlap ratio, Zbeta, Ybeta, the
+// widths bF and the helix slope deviations), then the rest with those put in the record.
+struct FaceWidthSizes {
+  int edition = 2019;
+  double b = 0, epsbeta = 0, Zbeta = 0, Ybeta = 0, fHbeta = 0;
+  PerGear bF{}, fHbeta1328{};
+};
+FaceWidthSizes SizesOfFaceWidth(const Case& c, const PerGear& d);
+void RateFaceWidth(const Case& c, const FaceWidthSizes& sizes, Result& r);
 // Steel, endurance limits, oil, roughness, speed and life: the speed, the load cycles, the
 // life, lubricant, velocity, roughness, notch and size factors, the stress limits sigmaHG
 // and sigmaFG and the running-in allowances.
@@ -74,6 +97,11 @@ void RateSafetyFactors(Result& r);
 // of a through-hardened steel under 320 MPa). Less than the computed stress by far more than
 // its rounding. From a record rated up to its face width.
 PerGear ContactStressFloor(const Case& c, const Result& r);
+// The same floor in two parts, for a search that rates many face widths of one tooth shape:
+// the factor that reads the case and the tooth shape alone (from a record rated up to its
+// tooth shape), then the floor of a face width with it.
+double ContactFloorOfShape(const Case& c, const Result& r);
+PerGear ContactStressFloor(const Result& r, double ofShape);
 
 // The stages by the values they write that the method's domain asks to be numbers.
 enum class RatedStage { ToothShape, FaceWidth, Materials, Stresses, SafetyFactors };

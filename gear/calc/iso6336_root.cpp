@@ -26,7 +26,7 @@ std::optional<double> TangentAngle(double G, double H, double zn) {
 
 }  // namespace
 
-std::optional<RootSection> RootOf(const RootInputs& in) {
+std::optional<CriticalSection> CriticalSectionOf(const SectionInputs& in) {
   const double mn = in.mn, zn = in.zn, an = in.alphan;
   const double E =
       kPi / 4 * mn - in.hfP * mn * std::tan(an) - (1 - std::sin(an)) * in.rhofP * mn / std::cos(an);
@@ -36,10 +36,22 @@ std::optional<RootSection> RootOf(const RootInputs& in) {
   if (!solved) return std::nullopt;
   const double theta = *solved, cosTheta = std::cos(theta);
   const double fillet = zn * cosTheta * cosTheta - 2 * G;
-  RootSection r{};
+  CriticalSection r{};
   r.sFn = mn * (zn * std::sin(kPi / 3 - theta) + std::sqrt(3.0) * (G / cosTheta - in.rhofP));
   r.rhoF = mn * (in.rhofP + 2 * G * G / (cosTheta * fillet));
   if (!(fillet > 0 && r.sFn > 0 && r.rhoF > 0)) return std::nullopt;
+  r.G = G;
+  r.cosTheta = cosTheta;
+  r.cosTangent = std::cos(kPi / 3 - theta);
+  return r;
+}
+
+std::optional<RootSection> RootOf(const RootInputs& in, const CriticalSection& section) {
+  const double mn = in.mn, zn = in.zn, an = in.alphan;
+  const double G = section.G;
+  RootSection r{};
+  r.sFn = section.sFn;
+  r.rhoF = section.rhoF;
 
   const double dn = mn * zn, dbn = dn * std::cos(an), dan = dn + in.tipOverRef;
   if (!(dan > dbn)) return std::nullopt;
@@ -52,7 +64,7 @@ std::optional<RootSection> RootOf(const RootInputs& in) {
   r.alphaFen = alphaen - gammae;
   r.hFe = mn / 2 *
           ((std::cos(gammae) - std::sin(gammae) * std::tan(r.alphaFen)) * r.den / mn -
-           zn * std::cos(kPi / 3 - theta) - G / cosTheta + in.rhofP);
+           zn * section.cosTangent - G / section.cosTheta + in.rhofP);
   if (!(r.hFe > 0)) return std::nullopt;
 
   const double s = r.sFn / mn;
@@ -61,6 +73,13 @@ std::optional<RootSection> RootOf(const RootInputs& in) {
   r.qs = r.sFn / (2 * r.rhoF);
   r.YS = (1.2 + 0.13 * L) * std::pow(r.qs, 1 / (1.21 + 2.3 / L));
   return r;
+}
+
+std::optional<RootSection> RootOf(const RootInputs& in) {
+  const std::optional<CriticalSection> section =
+      CriticalSectionOf({in.zn, in.x, in.mn, in.alphan, in.hfP, in.rhofP});
+  if (!section) return std::nullopt;
+  return RootOf(in, *section);
 }
 
 }  // namespace gear::iso6336

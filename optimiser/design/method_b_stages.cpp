@@ -2,6 +2,7 @@
 #include "optimiser/design/method_b_stages.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -56,12 +57,13 @@ MethodBStages::MethodBStages(const gear::iso6336::Input& input, double Csecu, in
 
 void MethodBStages::rateToothShape(const gear::GearData& g) {
   shape_ = Result{};
-  gear::iso6336::RateToothShape(gear::iso6336::CaseOf(g, input_), shape_);
+  gear::iso6336::RateToothShape(gear::iso6336::CaseOf(g, input_), shape_, sections_);
   shapeOutside_ = shape_.toothShapeOutside.has_value();
   shapeDefined_ = gear::iso6336::StageDefined(shape_, RatedStage::ToothShape);
   load_ = shape_;
   serviceRated_ = false;
   classes_.clear();
+  widthsRated_ = 0;
   lowestLimit_ = std::numeric_limits<double>::infinity();
 }
 
@@ -93,6 +95,7 @@ bool MethodBStages::sameOilAndSpeed(const OilAndSpeedKept& k, const gear::iso633
 // it whose load stage reads the same values.
 void MethodBStages::rateMaterial(const gear::GearData& g, int material) {
   materialCase_ = gear::iso6336::CaseOf(g, input_);
+  caseStale_ = true;
   const gear::iso6336::Case& c = materialCase_;
   // The factors the endurance limits do not change are rated once a group, again only for a
   // material whose case differs in what they read.
@@ -140,17 +143,46 @@ void MethodBStages::rateMaterial(const gear::GearData& g, int material) {
 // last): it differs from each material's in the face widths and the endurance limits alone,
 // and stressesAt sets the limits of the class it rates.
 void MethodBStages::rateFaceWidth(const gear::GearData& g) {
-  case_ = materialCase_;
+  // Of the case the steps below change the face widths, the power and the endurance limits
+  // only, each set again before it is read: the material's case is copied once a group.
+  if (caseStale_) {
+    case_ = materialCase_;
+    caseStale_ = false;
+  }
   case_.b[0] = case_.b[1] = g.K * g.mno;
   for (LoadClass& c : classes_) c.count = c.next = 0;
   loadPower_ = std::numeric_limits<double>::quiet_NaN();
-  gear::iso6336::RateFaceWidth(case_, load_);
+  sizes_ = &sizesOf(widthsRated_++);
+  rateWidth(load_);
   widthOutside_ = load_.faceWidthOutside.has_value();
   widthDefined_ = gear::iso6336::StageDefined(load_, RatedStage::FaceWidth);
   // The floor holds for every material when it holds for the lowest endurance limits.
   case_.sigHlim[0] = case_.sigHlim[1] = lowestLimit_;
-  floor_ = gear::iso6336::ContactStressFloor(case_, load_);
+  if (widthsRated_ == 1) floorOfShape_ = gear::iso6336::ContactFloorOfShape(case_, shape_);
+  floor_ = gear::iso6336::ContactStressFloor(load_, floorOfShape_);
 }
+
+const gear::iso6336::FaceWidthSizes& MethodBStages::sizesOf(std::size_t n) {
+  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  if (n == 0) {
+    const SizesOfGroup group = {
+        {bits(case_.beta), bits(case_.mn), bits(shape_.d[0]), bits(shape_.d[1])},
+        case_.Q,
+        case_.edition};
+    if (!(group == sizesGroup_)) {
+      sizesGroup_ = group;
+      keptSizes_.clear();
+    }
+  }
+  const std::array<std::uint64_t, 2> b = {bits(case_.b[0]), bits(case_.b[1])};
+  if (keptSizes_.size() <= n) keptSizes_.resize(n + 1);
+  KeptSizes& kept = keptSizes_[n];
+  if (!kept.any || kept.b[0] != b[0] || kept.b[1] != b[1])
+    kept = {b, true, gear::iso6336::SizesOfFaceWidth(case_, shape_.d)};
+  return kept.sizes;
+}
+
+void MethodBStages::rateWidth(Result& r) const { gear::iso6336::RateFaceWidth(case_, *sizes_, r); }
 
 bool MethodBStages::surelyFailsPitting(int material, double P) const {
   const double root = std::sqrt(P);

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "gear/calc/iso6336_rating.h"
 #include "gear/calc/iso6336_result.h"
 #include "optimiser/design/carried_power.h"
+#include "optimiser/design/critical_sections.h"
 
 namespace optimiser {
 
@@ -128,6 +131,23 @@ class MethodBStages {
     int count = 0;  // how many are kept, for this K
   };
   const Stresses& stressesAt(int loadClass, double P, bool keep);
+  // The face width stage of a class's record, the sizes' part taken from this K's.
+  void rateWidth(gear::iso6336::Result& r) const;
+  // The sizes' part of the face width stage for K, the n-th K of the group: the groups of a
+  // unit walk the same K with the same module, helix angle and reference diameters, so the
+  // one found for the n-th K of a group before is kept while all its inputs are the same
+  // (compared by their exact bits: the group's once a group, the face widths at each K).
+  const gear::iso6336::FaceWidthSizes& sizesOf(std::size_t n);
+  struct SizesOfGroup {
+    std::array<std::uint64_t, 4> inputs{};  // beta, mn, d1, d2
+    int Q = 0, edition = 0;
+    bool operator==(const SizesOfGroup&) const = default;
+  };
+  struct KeptSizes {
+    std::array<std::uint64_t, 2> b{};  // b1, b2
+    bool any = false;
+    gear::iso6336::FaceWidthSizes sizes;
+  };
 
   const gear::iso6336::Input input_;
   const SafetyMinimums minimums_;
@@ -162,14 +182,21 @@ class MethodBStages {
   std::vector<OilAndSpeedKept> oilAndSpeed_;
   static bool sameOilAndSpeed(const OilAndSpeedKept& k, const gear::iso6336::Case& c, double v,
                               const gear::iso6336::ServiceLife& life);
-  std::vector<double> sigHlim1_, sigHlim2_;  // MPa, the case's of each material
+  CriticalSectionStore sections_;
+  SizesOfGroup sizesGroup_;
+  std::vector<KeptSizes> keptSizes_;
+  std::size_t widthsRated_ = 0;                           // how many K of the group have been rated
+  const gear::iso6336::FaceWidthSizes* sizes_ = nullptr;  // this K's
+  std::vector<double> sigHlim1_, sigHlim2_;               // MPa, the case's of each material
   std::vector<bool> materialDefined_;
   std::vector<int> classOf_;
   std::vector<LoadClass> classes_;
   gear::iso6336::PerGear floor_{};  // MPa/sqrt(kW), the contact stresses' floor of the K
+  double floorOfShape_ = 0;         // the floor's factor of the group
   double lowestLimit_ = 0;          // MPa, the lowest sigmaHlim of the group's materials
   bool shapeOutside_ = false, widthOutside_ = false;
   bool shapeDefined_ = false, widthDefined_ = false;
+  bool caseStale_ = true;  // case_ is not yet the last rated material's
   Stresses scratch_;
 };
 
