@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace optimiser {
@@ -30,5 +31,27 @@ inline constexpr double kCarriedPowerTolerance = 1e-6;
 std::optional<double> largestCarriedPower(const std::function<PowerCheck(double)>& check,
                                           double start,
                                           std::optional<PowerCheck> atStart = std::nullopt);
+
+// The search itself, a check at a time: power() is the power to check next, take() its
+// check, true when the search has ended on result().
+class CarriedPowerSearch {
+ public:
+  explicit CarriedPowerSearch(double start);
+  double power() const { return P_; }
+  bool take(const PowerCheck& c);
+  std::optional<double> result() const;
+
+ private:
+  double lo_ = 0;                                        // carried (0 before one is found)
+  double hi_ = std::numeric_limits<double>::infinity();  // not carried
+  double P_;
+  double lastLogP_ = std::numeric_limits<double>::quiet_NaN();
+  double lastF_ = std::numeric_limits<double>::quiet_NaN();
+  int checks_ = 0;
+};
+
+// The power the search started at `start` checks after atStart, nothing when it ends there.
+// Where that power is carried, the search ends on it or above: its carried end only rises.
+std::optional<double> firstCheckAfter(double start, const PowerCheck& atStart);
 
 }  // namespace optimiser

@@ -74,6 +74,28 @@ void DesignSearch::workMethodB(Worker& w, WalkState& s) {
              stages.checksAt(material, best).carried();
     }
 
+    // Whether a design that carries P cannot be listed by the powers its searches surely
+    // reach: each search's first check beyond P, where it is carried (the search then ends
+    // there or above), else P. The score falls as either power rises above Csecu Ptrans, so
+    // the score at those powers is above the design's.
+    bool cannotBeListedAtLeast(int material, double P, const PowerChecks& atP, double volume) {
+      gear::GearData& g = w.g;
+      const SafetyMinimums& minimums = stages.minimums();
+      double least[2] = {P, P};
+      const std::optional<double> first[2] = {firstCheckAfter(P, atP.pitting),
+                                              firstCheckAfter(P, atP.bending)};
+      for (int i = 0; i < 2; ++i) {
+        if (!first[i]) continue;
+        const Safety s = stages.safetyAt(material, *first[i], false);
+        if ((i == 0 ? pittingCheck(s, minimums) : bendingCheck(s, minimums)).carried)
+          least[i] = *first[i];
+      }
+      g.PadmH = g.Csecu * least[0];
+      g.PadmF = g.Csecu * least[1];
+      const std::optional<double> bound = rawScore(g, input.objective);
+      return bound && cannotBeListed(*bound, volume, w.best.back());
+    }
+
     void design(const DesignGenes& genes) {
       gear::GearData& g = w.g;
       const double P = g.Ptrans;
@@ -107,13 +129,14 @@ void DesignSearch::workMethodB(Worker& w, WalkState& s) {
       if (!highest) return exclude(Limit::Undefined);
       ++w.admissible;
       const bool full = w.best.size() == kRankedCount;
-      if (full && cannotBeListed(*highest, gear::PinionVolume(g.mno, g.Z1, g.b), w.best.back()))
-        return;
+      const double volume = gear::PinionVolume(g.mno, g.Z1, g.b);
+      if (full && cannotBeListed(*highest, volume, w.best.back())) return;
+      if (!powers && full && cannotBeListedAtLeast(material, P, atP, volume)) return;
       if (!powers) powers = stages.carriedPowers(material, P, atP);
       g.PadmH = g.Csecu * powers->pitting.value_or(P);
       g.PadmF = g.Csecu * powers->bending.value_or(P);
       const std::optional<double> raw = rawScore(g, input.objective);
-      if (!raw) return;
+      if (!raw || (full && cannotBeListed(*raw, volume, w.best.back()))) return;
       const RankedDesign d = rankedDesign(g, genes, writtenScore(*raw, input.objective),
                                           chromosomeValue(genes, input.start.designMode));
       if (full && !ranksBefore(d, w.best.back())) return;

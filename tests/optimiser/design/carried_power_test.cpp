@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace optimiser {
 namespace {
@@ -109,6 +110,38 @@ TEST(CarriedPower, NothingOrEverythingCarried) {
                        },
                        start),
                    2);
+}
+
+// A search that a design carries its first check after the start ends there or above, so
+// that a caller may take that check's power as a floor under the search's answer; and the
+// power named is the one the search checks next.
+TEST(CarriedPower, FirstCheckAfterTheStartIsTheSearchsAndAFloorWhenCarried) {
+  const double x = (-3 + std::sqrt(1009.0)) / 2;
+  const auto bending = [](double P) {
+    const double SF = 250 / (P * (1 + 3 / std::sqrt(P)));
+    return PowerCheck{SF >= 1, SF};
+  };
+  for (const double start : {1.0, 20.0, 0.5 * x * x, 1e4}) {
+    SCOPED_TRACE(start);
+    std::vector<double> asked;
+    const std::optional<double> found = largestCarriedPower(
+        [&](double P) {
+          asked.push_back(P);
+          return bending(P);
+        },
+        start, bending(start));
+    ASSERT_TRUE(found);
+    const std::optional<double> first = firstCheckAfter(start, bending(start));
+    ASSERT_TRUE(first);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(*first, asked.front());
+    if (bending(*first).carried) {
+      EXPECT_GE(*found, *first);
+    }
+  }
+  // A start that ends the search at once: carrying the highest power, or none at the lowest.
+  EXPECT_FALSE(firstCheckAfter(1e12, PowerCheck{true, 2}));
+  EXPECT_FALSE(firstCheckAfter(1e-9, PowerCheck{false, kNaN}));
 }
 
 }  // namespace
