@@ -1,6 +1,9 @@
 // The staircase of the front: insertion and the points in order.
 #include "optimiser/design/front_staircase.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace optimiser {
 
 FrontDesign frontPoint(const gear::GearData& g, const DesignGenes& genes, double capacity,
@@ -41,8 +44,27 @@ bool FrontStaircase::beatenOutright(double volume, double capacity) const {
 }
 
 double FrontStaircase::capacityToReach(double volume) const {
-  const auto it = capacities_.upper_bound(volume);
-  return it == capacities_.begin() ? 0 : std::prev(it)->second;
+  const auto it =
+      std::upper_bound(capacities_.begin(), capacities_.end(), volume,
+                       [](double v, const VolumeStep& step) { return v < step.volume; });
+  return it == capacities_.begin() ? 0 : std::prev(it)->capacity;
+}
+
+void FrontStaircase::eraseStep(double volume) {
+  const auto it =
+      std::lower_bound(capacities_.begin(), capacities_.end(), volume,
+                       [](const VolumeStep& step, double v) { return step.volume < v; });
+  if (it != capacities_.end() && it->volume == volume) capacities_.erase(it);
+}
+
+void FrontStaircase::setStep(double volume, double capacity) {
+  const auto it =
+      std::lower_bound(capacities_.begin(), capacities_.end(), volume,
+                       [](const VolumeStep& step, double v) { return step.volume < v; });
+  if (it != capacities_.end() && it->volume == volume)
+    it->capacity = capacity;
+  else
+    capacities_.insert(it, {volume, capacity});
 }
 
 void FrontStaircase::add(const FrontDesign& d) {
@@ -52,17 +74,17 @@ void FrontStaircase::add(const FrontDesign& d) {
   // any (that point has a larger volume, or the same and a larger chromosome), and the
   // points below whose volume is not smaller than d's: those lie just before it.
   if (it != points_.end() && it->second.capacity == d.capacity) {
-    capacities_.erase(it->second.volume);
+    eraseStep(it->second.volume);
     it = points_.erase(it);
   }
   auto first = it;
   while (first != points_.begin() && std::prev(first)->second.volume >= d.volume) {
     --first;
-    capacities_.erase(first->second.volume);
+    eraseStep(first->second.volume);
   }
   points_.erase(first, it);
   points_.emplace_hint(it, d.capacity, d);
-  capacities_[d.volume] = d.capacity;
+  setStep(d.volume, d.capacity);
 }
 
 std::vector<FrontDesign> FrontStaircase::points() const {

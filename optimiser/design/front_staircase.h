@@ -34,7 +34,14 @@ class FrontStaircase {
 
  private:
   std::map<double, FrontDesign> points_;  // by capacity: on a staircase no two share one
-  std::map<double, double> capacities_;   // the points' capacities by volume, no two sharing one
+  // The points' capacities by volume, ascending, no two sharing one: a sorted array, as the
+  // searches ask it at every face width and change it seldom.
+  struct VolumeStep {
+    double volume, capacity;
+  };
+  std::vector<VolumeStep> capacities_;
+  void eraseStep(double volume);
+  void setStep(double volume, double capacity);
 };
 
 }  // namespace optimiser
