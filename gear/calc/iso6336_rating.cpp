@@ -451,17 +451,6 @@ bool StageDefined(const Result& r, RatedStage stage) {
   return false;
 }
 
-void CopyMaterials(const Result& from, Result& to) {
-  // Every field RateMaterials writes.
-  static constexpr double Result::*kValues[] = {&Result::v, &Result::yp, &Result::yf};
-  static constexpr PerGear Result::*kPairs[] = {&Result::NL,  &Result::ZL,         &Result::ZV,
-                                                &Result::ZR,  &Result::ZNT,        &Result::sigmaHG,
-                                                &Result::YNT, &Result::YdeltarelT, &Result::YRrelT,
-                                                &Result::YX,  &Result::sigmaFG};
-  for (double Result::*value : kValues) to.*value = from.*value;
-  for (PerGear Result::*pair : kPairs) to.*pair = from.*pair;
-}
-
 bool PittingSafe(const Result& r, double SHmin) {
   return !r.outside && !(r.SH[0] < SHmin) && !(r.SH[1] < SHmin);
 }

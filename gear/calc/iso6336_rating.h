@@ -110,10 +110,6 @@ enum class RatedStage { ToothShape, FaceWidth, Materials, Stresses, SafetyFactor
 // pinion runs outside the main resonance of Kv.
 bool StageDefined(const Result& r, RatedStage stage);
 
-// Puts what RateMaterials wrote into `from` into `to`, both rated for the same tooth shape:
-// a search rates each material and each face width once, and joins them for each design.
-void CopyMaterials(const Result& from, Result& to);
-
 // The verdicts against the minimum safety factors: true when both gears reach it (equality
 // counts as enough). A result outside the method's domain has none.
 bool PittingSafe(const Result& r, double SHmin);

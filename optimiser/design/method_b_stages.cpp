@@ -152,8 +152,7 @@ void MethodBStages::rateFaceWidth(const gear::GearData& g) {
   case_.b[0] = case_.b[1] = g.K * g.mno;
   for (LoadClass& c : classes_) c.count = c.next = 0;
   loadPower_ = std::numeric_limits<double>::quiet_NaN();
-  sizes_ = &sizesOf(widthsRated_++);
-  rateWidth(load_);
+  gear::iso6336::RateFaceWidth(case_, sizesOf(widthsRated_++), load_);
   widthOutside_ = load_.faceWidthOutside.has_value();
   widthDefined_ = gear::iso6336::StageDefined(load_, RatedStage::FaceWidth);
   // The floor holds for every material when it holds for the lowest endurance limits.
@@ -181,8 +180,6 @@ const gear::iso6336::FaceWidthSizes& MethodBStages::sizesOf(std::size_t n) {
     kept = {b, true, gear::iso6336::SizesOfFaceWidth(case_, shape_.d)};
   return kept.sizes;
 }
-
-void MethodBStages::rateWidth(Result& r) const { gear::iso6336::RateFaceWidth(case_, *sizes_, r); }
 
 bool MethodBStages::surelyFailsPitting(int material, double P) const {
   const double root = std::sqrt(P);

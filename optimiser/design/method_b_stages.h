@@ -131,8 +131,6 @@ class MethodBStages {
     int count = 0;  // how many are kept, for this K
   };
   const Stresses& stressesAt(int loadClass, double P, bool keep);
-  // The face width stage of a class's record, the sizes' part taken from this K's.
-  void rateWidth(gear::iso6336::Result& r) const;
   // The sizes' part of the face width stage for K, the n-th K of the group: the groups of a
   // unit walk the same K with the same module, helix angle and reference diameters, so the
   // one found for the n-th K of a group before is kept while all its inputs are the same
@@ -185,9 +183,8 @@ class MethodBStages {
   CriticalSectionStore sections_;
   SizesOfGroup sizesGroup_;
   std::vector<KeptSizes> keptSizes_;
-  std::size_t widthsRated_ = 0;                           // how many K of the group have been rated
-  const gear::iso6336::FaceWidthSizes* sizes_ = nullptr;  // this K's
-  std::vector<double> sigHlim1_, sigHlim2_;               // MPa, the case's of each material
+  std::size_t widthsRated_ = 0;              // how many K of the group have been rated
+  std::vector<double> sigHlim1_, sigHlim2_;  // MPa, the case's of each material
   std::vector<bool> materialDefined_;
   std::vector<int> classOf_;
   std::vector<LoadClass> classes_;
